@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+
+namespace dockit {
+
+namespace report {
+class Report;
+}
+
+// What every launcher window shares: how it opens, the version date, the report-button
+// sequences and the exit button. A launcher's layout is its .ui file; its code is its handlers.
+class LauncherWindow : public QWidget
+{
+public:
+    explicit LauncherWindow(QWidget *parent = nullptr);
+
+    // Opens the window as its design says: the dynamic properties "maximised" (false) and
+    // "systemMenu" (true: caption bar with close, minimise and maximise boxes).
+    void showAtStart();
+
+    const QByteArray &versionStamp() const { return m_versionStamp; }
+
+protected:
+    // Creates a report form and gives its report.
+    using FormFactory = std::function<report::Report &()>;
+
+    // Finishes the window after its designed widgets are set up: labels sized to their
+    // text, the exit button connected.
+    void setUpLauncher(QAbstractButton *exitButton);
+
+    // Runs a click handler; a failure leaves it and shows the error box.
+    void connectClick(QAbstractButton *button, std::function<void()> handler);
+
+    // Shows the version date in `a` and keeps the version stamp built from it.
+    void showVersionDate(QLabel *a);
+
+    // The standard sequence: busy cursor, button disabled, a new form, print for output mode
+    // "P" or preview for "W" (anything else: neither), default cursor, button enabled again.
+    // A failure while printing leaves the busy cursor and the disabled button as they are.
+    void standardSequence(QAbstractButton *button, QByteArrayView outputMode, const FormFactory &create);
+    // A new form, the button disabled for the rest of the run, print.
+    void printAndKeepDisabled(QAbstractButton *button, const FormFactory &create);
+    // A new form, preview.
+    void previewOnly(const FormFactory &create);
+    // A new form, print, then the end of the program.
+    void printAndEnd(const FormFactory &create);
+
+private:
+    QByteArray m_versionStamp;
+};
+
+} // namespace dockit

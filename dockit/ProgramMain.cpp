@@ -1,0 +1,91 @@
+#include "dockit/ProgramMain.h"
+
+#include "dockit/LauncherWindow.h"
+#include "dockit/platform/Application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace dockit {
+namespace {
+
+constexpr int kEndedAtStartUp = 3;
+constexpr int kButtonNotPressed = 4;
+
+void chooseDisplay()
+{
+    // With no display the programs still run, on Qt's offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void say(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+int pressInTurn(LauncherWindow &launcher, const QStringList &names)
+{
+    int status = 0;
+    for (const QString &name : names) {
+        if (platform::Application::endRequested()) {
+            say(u"%1 not pressed: the program has ended"_s.arg(name));
+            status = kButtonNotPressed;
+            continue;
+        }
+        auto *button = launcher.findChild<QAbstractButton *>(name);
+        if (!button) {
+            say(u"%1 not pressed: the window has no such button"_s.arg(name));
+            status = kButtonNotPressed;
+        } else if (!button->isEnabled()) {
+            say(u"%1 not pressed: the button is disabled"_s.arg(name));
+            status = kButtonNotPressed;
+        } else {
+            button->click();
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const QString &title, const std::function<LauncherWindow *()> &createLauncher)
+{
+    chooseDisplay();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(title);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(title);
+    parser.addHelpOption();
+    const QCommandLineOption press(u"press"_s, u"Press the named buttons in turn, unattended, then close."_s,
+                                   u"Button1[,Button2...]"_s);
+    parser.addOption(press);
+    parser.process(app);
+    const QStringList names = parser.value(press).split(u',', Qt::SkipEmptyParts);
+
+    platform::Application::reset();
+    platform::Application::setTitle(title);
+    platform::Application::setUnattended(parser.isSet(press));
+
+    std::unique_ptr<LauncherWindow> launcher(createLauncher());
+    if (platform::Application::endRequested())
+        return kEndedAtStartUp;
+    launcher->showAtStart();
+
+    if (parser.isSet(press)) {
+        const int status = pressInTurn(*launcher, names);
+        launcher->close();
+        return status;
+    }
+    return QApplication::exec();
+}
+
+} // namespace dockit

@@ -1,0 +1,112 @@
+#include "dockit/records/Records.h"
+
+#include "dockit/records/Cp1252.h"
+#include "dockit/records/DriveC.h"
+#include "dockit/records/IoError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace dockit {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+QByteArray readContent(QStringView windowsPath)
+{
+    const QFileInfo info(hostPath(windowsPath));
+    if (!info.exists())
+        throw IoError::fileNotFound();
+    // A folder, a pipe or a device where a file is expected is refused before it is
+    // opened: opening a pipe would wait for a writer that never comes.
+    if (!info.isFile())
+        throw IoError::accessDenied();
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw file.error() == QFileDevice::OpenError && !info.isReadable() ? IoError::accessDenied()
+                                                                           : IoError::fileNotFound();
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IoError::readError();
+    return content;
+}
+
+} // namespace
+
+LineList splitRecordLines(QByteArrayView content)
+{
+    const qsizetype ctrlZ = content.indexOf(kCtrlZ);
+    const qsizetype end = ctrlZ < 0 ? content.size() : ctrlZ;
+    LineList lines;
+    qsizetype pos = 0;
+    do {
+        qsizetype cr = content.indexOf('\r', pos);
+        if (cr < 0 || cr > end)
+            cr = end;
+        lines.append(content.sliced(pos, cr - pos).toByteArray());
+        pos = cr + 1;
+        if (pos < end && content[pos] == '\n')
+            ++pos;
+    } while (pos < end);
+    return lines;
+}
+
+LineList readLines(QStringView windowsPath)
+{
+    return splitRecordLines(readContent(windowsPath));
+}
+
+Text readFirstLine(QStringView windowsPath)
+{
+    return readLines(windowsPath).constFirst();
+}
+
+QList<Text> joinLineGroups(const LineList &lines, int groupSize)
+{
+    QList<Text> records;
+    if (groupSize <= 0)
+        return records;
+    records.reserve(lines.size() / groupSize);
+    for (qsizetype first = 0; first + groupSize <= lines.size(); first += groupSize) {
+        Text record;
+        for (int i = 0; i < groupSize; ++i)
+            record += bound(lines[first + i], kGroupLineWidth);
+        records.append(record);
+    }
+    return records;
+}
+
+Text field(QByteArrayView text, int start, int width)
+{
+    if (start < 1 || width <= 0 || start > text.size())
+        return {};
+    return text.sliced(start - 1, std::min<qsizetype>(width, text.size() - (start - 1))).toByteArray();
+}
+
+bool isBlank(QByteArrayView fieldText, int width)
+{
+    if (fieldText.size() != width)
+        return false;
+    for (const char c : fieldText) {
+        if (c != ' ')
+            return false;
+    }
+    return true;
+}
+
+Text bound(QByteArrayView text, int maxLength)
+{
+    return text.first(std::min<qsizetype>(text.size(), std::max(maxLength, 0))).toByteArray();
+}
+
+bool fileExists(QStringView windowsPath)
+{
+    return QFileInfo(hostPath(windowsPath)).isFile();
+}
+
+bool equals(QByteArrayView fieldText, QStringView literal)
+{
+    return fieldText == toCp1252(literal);
+}
+
+} // namespace dockit

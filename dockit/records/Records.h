@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace dockit {
+
+// One record line, or one record joined from a line group: code-page-1252 bytes.
+using Text = QByteArray;
+using LineList = QList<Text>;
+
+// The record lines of a host file ("C:\VESTRAN\calc90.txt"). A carriage return ends a line
+// and a line feed right after it belongs to that line end; a lone line feed is data; Ctrl-Z
+// ends the file. The end test follows the read, so an empty file is one empty line.
+// Throws IoError when the file cannot be opened or read.
+LineList readLines(QStringView windowsPath);
+
+// The same rules applied to bytes already in memory.
+LineList splitRecordLines(QByteArrayView content);
+
+// The first record line; the empty text for an empty file.
+Text readFirstLine(QStringView windowsPath);
+
+// Every `groupSize` lines joined into one record: each line cut to 250 characters, joined
+// without separator or padding; a final group of fewer lines is dropped.
+QList<Text> joinLineGroups(const LineList &lines, int groupSize);
+
+// Columns start..start+width-1 (1-based), clipped to the text, never trimmed or padded.
+Text field(QByteArrayView text, int start, int width);
+
+// Exactly `width` spaces: an empty or shortened field is not blank.
+bool isBlank(QByteArrayView fieldText, int width);
+
+// The text cut to at most `maxLength` characters.
+Text bound(QByteArrayView text, int maxLength);
+
+bool fileExists(QStringView windowsPath);
+
+// A field compared with a literal exactly, in code page 1252: case counts, lengths must agree.
+bool equals(QByteArrayView fieldText, QStringView literal);
+
+constexpr int kGroupLineWidth = 250;
+
+} // namespace dockit

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dockit/report/PageModel.h"
+
+#include <QFont>
+
+namespace dockit::report {
+
+// The Qt font of a template font. Hinting is off so that text widths scale with the
+// resolution: the width measured for a page is the width printed on every device.
+QFont toQFont(const FontSpec &spec);
+
+// The printed width of a code-page-1252 text in millimetres. Measured once per font and text
+// for the whole program: labels repeat on every page.
+double textWidthMm(const FontSpec &spec, QByteArrayView text);
+
+} // namespace dockit::report

@@ -1,0 +1,55 @@
+#include "dockit/report/Output.h"
+
+#include "dockit/platform/Application.h"
+#include "dockit/report/PdfSink.h"
+#include "dockit/report/PreviewWindow.h"
+#include "dockit/report/PrintFolder.h"
+#include "dockit/report/PrinterSink.h"
+#include "dockit/report/Report.h"
+
+#include <QDir>
+
+namespace dockit::report {
+namespace {
+
+Output *g_installed = nullptr;
+
+} // namespace
+
+Output &Output::current()
+{
+    static SystemOutput system;
+    return g_installed ? *g_installed : system;
+}
+
+void Output::install(Output *output)
+{
+    g_installed = output;
+}
+
+void SystemOutput::print(Report &report)
+{
+    const QString folder = PrintFolder::configured();
+    if (!folder.isEmpty()) {
+        PdfSink sink([folder] { return PrintFolder(folder).nextPath(u"job"); });
+        report.run(sink);
+        return;
+    }
+    PrinterSink sink;
+    report.run(sink);
+}
+
+void SystemOutput::preview(Report &report)
+{
+    if (platform::Application::unattended()) {
+        // Nobody is at the screen: the preview is kept as a file and closed at once.
+        const QString configured = PrintFolder::configured();
+        const QString folder = configured.isEmpty() ? QDir::currentPath() : configured;
+        PdfSink sink([folder] { return PrintFolder(folder).nextPath(u"preview"); });
+        report.run(sink);
+        return;
+    }
+    PreviewWindow::showAndWait(report);
+}
+
+} // namespace dockit::report

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace dockit::report {
+
+class Report;
+
+// Where a report's print and preview go. The system output sends prints to the default
+// printer (or the print folder) and shows previews; tests install a recorder instead.
+class Output
+{
+public:
+    virtual ~Output() = default;
+    virtual void print(Report &report) = 0;
+    virtual void preview(Report &report) = 0;
+
+    static Output &current();
+    // Installs another output; nullptr goes back to the system output.
+    static void install(Output *output);
+};
+
+class SystemOutput : public Output
+{
+public:
+    void print(Report &report) override;
+    void preview(Report &report) override;
+};
+
+} // namespace dockit::report

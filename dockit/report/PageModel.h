@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace dockit::report {
+
+struct FontSpec
+{
+    QString family = QStringLiteral("Arial");
+    double pointSize = 10.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const FontSpec &, const FontSpec &) = default;
+};
+
+enum class Align { Left, Right, Center };
+
+// The paper, orientation and margins of a report, in millimetres.
+struct PageSetup
+{
+    QString paperName = QStringLiteral("A4");
+    QSizeF paperSizeMm{210.0, 297.0}; // portrait width x height
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double topMm = 10.0;
+    double bottomMm = 10.0;
+    double leftMm = 10.0;
+    double rightMm = 10.0;
+
+    QSizeF pageSizeMm() const
+    {
+        return orientation == QPageLayout::Portrait ? paperSizeMm : paperSizeMm.transposed();
+    }
+};
+
+// One thing drawn on a page, at its place on the page in millimetres, named after the
+// template element that drew it.
+struct DrawnItem
+{
+    enum class Kind { Box, Text, Image };
+
+    Kind kind = Kind::Text;
+    QString name;
+    QRectF rectMm;
+
+    // Box
+    double outlinePx = 1.0; // pen width in device pixels
+    bool filled = true;
+    QColor fill = Qt::white;
+
+    // Text: code-page-1252 bytes, turned into Unicode only when drawn.
+    QByteArray text;
+    FontSpec font;
+    Align align = Align::Left;
+    bool opaque = true;
+    bool wrap = false;
+
+    // Image
+    QImage image;
+    bool stretch = false;
+};
+
+struct Page
+{
+    int number = 0; // 1-based within its job
+    QSizeF sizeMm;
+    QList<DrawnItem> items;
+};
+
+} // namespace dockit::report

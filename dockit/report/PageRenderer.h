@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dockit/report/PageModel.h"
+
+class QPainter;
+
+namespace dockit::report {
+
+// Draws one page of the page model with a painter on any device (printer, PDF, image).
+// The one paint routine behind the preview, the printer and the PDF files.
+void paintPage(QPainter &painter, const Page &page);
+
+// A page as a picture at the given resolution, for the preview window and for checks.
+QImage renderPageImage(const Page &page, double dpi);
+
+} // namespace dockit::report

@@ -1,0 +1,269 @@
+#include "dockit/report/Report.h"
+
+#include "dockit/report/Fonts.h"
+#include "dockit/report/Output.h"
+#include "dockit/report/PageSink.h"
+#include "dockit/report/TemplateError.h"
+
+#include <QDate>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace dockit::report {
+
+ReportElement::ReportElement(const ElementTemplate &design)
+    : m_design(&design), m_caption(design.caption), m_enabled(design.enabled)
+{
+}
+
+Report::Report(std::shared_ptr<const ReportTemplate> design) : m_design(std::move(design))
+{
+    for (const BandTemplate &band : m_design->bands) {
+        BandState state{&band, {}, {}};
+        for (const ElementTemplate &element : band.elements) {
+            auto &owned = m_elements.emplace_back(std::make_unique<ReportElement>(element));
+            m_byName.insert(element.name, owned.get());
+            state.elements.push_back(owned.get());
+        }
+        m_bands.push_back(std::move(state));
+    }
+}
+
+ReportElement &Report::element(QStringView name)
+{
+    ReportElement *found = m_byName.value(name.toString());
+    if (!found)
+        throw TemplateError(m_design->source, 0, QString(), u"has no element named \"%1\""_s.arg(name));
+    return *found;
+}
+
+void Report::setBandBeforePrint(QStringView band, std::function<void(bool &)> handler)
+{
+    for (BandState &state : m_bands) {
+        if (state.design->name == band) {
+            state.beforePrint = std::move(handler);
+            return;
+        }
+    }
+    throw TemplateError(m_design->source, 0, QString(), u"has no band named \"%1\""_s.arg(band));
+}
+
+// Lays bands into pages from top to bottom: a band that does not fit on the rest of the page
+// starts a new one, and a band taller than a whole page gets a page of its own.
+class PageLayout
+{
+public:
+    PageLayout(Report &report, PageSink &sink)
+        : m_report(report), m_sink(sink), m_setup(report.design().page)
+    {
+        double footers = 0.0;
+        for (const auto &band : report.m_bands) {
+            if (band.design->kind == BandKind::PageFooter)
+                footers += band.design->heightMm;
+        }
+        m_bodyBottom = m_setup.pageSizeMm().height() - m_setup.bottomMm - footers;
+    }
+
+    void printBands(BandKind kind)
+    {
+        for (auto &band : m_report.m_bands) {
+            if (band.design->kind == kind)
+                printBand(band);
+        }
+    }
+
+    void finish()
+    {
+        if (m_page)
+            finishPage();
+    }
+
+private:
+    static constexpr double kEpsilonMm = 1e-6;
+
+    void printBand(Report::BandState &band)
+    {
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        if (!print)
+            return;
+        if (!m_page)
+            startPage();
+        if (m_hasBody && m_y + band.design->heightMm > m_bodyBottom + kEpsilonMm) {
+            finishPage();
+            startPage();
+        }
+        place(band, m_y);
+        m_y += band.design->heightMm;
+        m_hasBody = true;
+    }
+
+    void startPage()
+    {
+        ++m_report.m_pageNumber;
+        m_page.emplace();
+        m_page->number = m_report.m_pageNumber;
+        m_page->sizeMm = m_setup.pageSizeMm();
+        m_y = m_setup.topMm;
+        m_hasBody = false;
+        for (auto &band : m_report.m_bands) {
+            if ((band.design->kind == BandKind::Title && m_page->number == 1)
+                || band.design->kind == BandKind::PageHeader) {
+                if (placeFixed(band, m_y))
+                    m_y += band.design->heightMm;
+            }
+        }
+        m_hasBody = m_page->number == 1 && hasBand(BandKind::Title);
+    }
+
+    void finishPage()
+    {
+        double y = m_bodyBottom;
+        for (auto &band : m_report.m_bands) {
+            if (band.design->kind == BandKind::PageFooter && placeFixed(band, y))
+                y += band.design->heightMm;
+        }
+        m_sink.addPage(std::move(*m_page));
+        m_page.reset();
+    }
+
+    bool hasBand(BandKind kind) const
+    {
+        for (const auto &band : m_report.m_bands) {
+            if (band.design->kind == kind)
+                return true;
+        }
+        return false;
+    }
+
+    bool placeFixed(Report::BandState &band, double topMm)
+    {
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        if (print)
+            place(band, topMm);
+        return print;
+    }
+
+    void place(const Report::BandState &band, double topMm)
+    {
+        const QPointF origin(m_setup.leftMm, topMm);
+        for (const ReportElement *element : band.elements) {
+            if (element->isEnabled())
+                m_page->items.append(draw(*element, origin));
+        }
+    }
+
+    DrawnItem draw(const ReportElement &element, QPointF origin) const
+    {
+        const ElementTemplate &design = element.design();
+        DrawnItem item;
+        item.name = design.name;
+        item.rectMm = design.rectMm.translated(origin);
+        switch (design.kind) {
+        case ElementTemplate::Kind::Box:
+            item.kind = DrawnItem::Kind::Box;
+            item.outlinePx = design.outlinePx;
+            item.filled = design.filled;
+            item.fill = design.fill;
+            break;
+        case ElementTemplate::Kind::Image:
+            item.kind = DrawnItem::Kind::Image;
+            item.image = element.picture().isNull() ? design.image : element.picture();
+            item.stretch = design.stretch;
+            break;
+        case ElementTemplate::Kind::Text:
+        case ElementTemplate::Kind::SysData:
+            item.kind = DrawnItem::Kind::Text;
+            item.text = element.caption();
+            if (design.kind == ElementTemplate::Kind::SysData)
+                item.text += systemValue(design.sysData);
+            item.font = design.font;
+            item.align = design.align;
+            item.opaque = design.opaque;
+            item.wrap = design.wrap;
+            if (design.autoSize && !design.wrap)
+                sizeToText(item);
+            break;
+        }
+        return item;
+    }
+
+    QByteArray systemValue(ElementTemplate::SysData data) const
+    {
+        switch (data) {
+        case ElementTemplate::SysData::PageNumber:
+            return QByteArray::number(m_page->number);
+        case ElementTemplate::SysData::Date:
+            return QDate::currentDate().toString(u"dd/MM/yyyy").toLatin1();
+        }
+        return {};
+    }
+
+    // A label sized to its text keeps its left edge, its right edge or its centre.
+    static void sizeToText(DrawnItem &item)
+    {
+        const double width = textWidthMm(item.font, item.text);
+        QRectF &r = item.rectMm;
+        switch (item.align) {
+        case Align::Left:
+            break;
+        case Align::Right:
+            r.setLeft(r.right() - width);
+            break;
+        case Align::Center:
+            r.setLeft(r.center().x() - width / 2.0);
+            break;
+        }
+        r.setWidth(width);
+    }
+
+    Report &m_report;
+    PageSink &m_sink;
+    PageSetup m_setup;
+    std::optional<Page> m_page;
+    double m_y = 0.0;
+    double m_bodyBottom = 0.0;
+    bool m_hasBody = false;
+};
+
+void Report::run(PageSink &sink)
+{
+    m_pageNumber = 0;
+    m_progress = 0;
+    sink.beginJob(JobInfo{m_design->name, m_design->page});
+    if (onBeforePrint)
+        onBeforePrint();
+    bool more = false;
+    if (onNeedData)
+        onNeedData(more);
+    if (more) {
+        PageLayout layout(*this, sink);
+        while (more) {
+            layout.printBands(BandKind::Detail);
+            more = false;
+            onNeedData(more);
+        }
+        layout.printBands(BandKind::Summary);
+        layout.finish();
+    }
+    if (onAfterPrint)
+        onAfterPrint();
+    sink.endJob();
+}
+
+void Report::print()
+{
+    Output::current().print(*this);
+}
+
+void Report::preview()
+{
+    Output::current().preview(*this);
+}
+
+} // namespace dockit::report

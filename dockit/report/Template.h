@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dockit/report/PageModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace dockit::report {
+
+enum class BandKind { Title, PageHeader, Detail, SubDetail, Summary, PageFooter };
+
+struct ElementTemplate
+{
+    enum class Kind { Box, Text, Image, SysData };
+    enum class SysData { PageNumber, Date };
+
+    Kind kind = Kind::Text;
+    QString name;
+    QRectF rectMm; // from the band's top-left corner
+    int line = 0;  // where the template writes it, for messages
+
+    double outlinePx = 1.0;
+    bool filled = true;
+    QColor fill = Qt::white;
+
+    QByteArray caption; // code page 1252, like every text the engine prints
+    FontSpec font;
+    Align align = Align::Left;
+    bool autoSize = true;
+    bool opaque = true;
+    bool wrap = false;
+    bool enabled = true;
+
+    QString imageSource;
+    QImage image;
+    bool stretch = false;
+
+    SysData sysData = SysData::PageNumber;
+};
+
+struct BandTemplate
+{
+    QString name;
+    BandKind kind = BandKind::Detail;
+    double heightMm = 0.0;
+    double widthMm = 0.0;
+    QList<ElementTemplate> elements;
+};
+
+// The pattern of one report: page setup, bands and elements. Loaded once; runs never change it.
+struct ReportTemplate
+{
+    QString name;
+    QString source; // the file it was read from
+    PageSetup page;
+    bool showProgress = false;
+    QList<BandTemplate> bands;
+};
+
+// Reads a template (a Qt resource path or a file). Throws TemplateError naming the template,
+// the line and the element for anything it does not understand.
+std::shared_ptr<const ReportTemplate> loadTemplate(const QString &path);
+std::shared_ptr<const ReportTemplate> parseTemplate(const QByteArray &xml, const QString &source);
+
+} // namespace dockit::report

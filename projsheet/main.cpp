@@ -1,0 +1,7 @@
+#include "dockit/ProgramMain.h"
+#include "projsheet/Unit1.h"
+
+int main(int argc, char **argv)
+{
+    return dockit::runProgram(argc, argv, QStringLiteral("projsheet"), [] { return new projsheet::TForm1; });
+}
