@@ -17,6 +17,9 @@ LauncherWindow::LauncherWindow(QWidget *parent) : QWidget(parent) {}
 
 void LauncherWindow::setUpLauncher(QAbstractButton *exitButton)
 {
+    const QVariant position = property("position");
+    if (position.isValid())
+        move(position.toPoint());
     platform::sizeLabelsToText(this);
     connect(exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 }

@@ -31,8 +31,8 @@ protected:
     // Creates a report form and gives its report.
     using FormFactory = std::function<report::Report &()>;
 
-    // Finishes the window after its designed widgets are set up: labels sized to their
-    // text, the exit button connected.
+    // Finishes the window after its designed widgets are set up: placed at its designed
+    // "position" (a dynamic property), labels sized to their text, the exit button connected.
     void setUpLauncher(QAbstractButton *exitButton);
 
     // Runs a click handler; a failure leaves it and shows the error box.

@@ -109,14 +109,10 @@ private:
         m_page->sizeMm = m_setup.pageSizeMm();
         m_y = m_setup.topMm;
         m_hasBody = false;
-        for (auto &band : m_report.m_bands) {
-            if ((band.design->kind == BandKind::Title && m_page->number == 1)
-                || band.design->kind == BandKind::PageHeader) {
-                if (placeFixed(band, m_y))
-                    m_y += band.design->heightMm;
-            }
-        }
-        m_hasBody = m_page->number == 1 && hasBand(BandKind::Title);
+        // The page header heads every page; on the first page the title follows it.
+        placeAtTop(BandKind::PageHeader);
+        if (m_page->number == 1 && placeAtTop(BandKind::Title))
+            m_hasBody = true;
     }
 
     void finishPage()
@@ -130,13 +126,16 @@ private:
         m_page.reset();
     }
 
-    bool hasBand(BandKind kind) const
+    bool placeAtTop(BandKind kind)
     {
-        for (const auto &band : m_report.m_bands) {
-            if (band.design->kind == kind)
-                return true;
+        bool placed = false;
+        for (auto &band : m_report.m_bands) {
+            if (band.design->kind == kind && placeFixed(band, m_y)) {
+                m_y += band.design->heightMm;
+                placed = true;
+            }
         }
-        return false;
+        return placed;
     }
 
     bool placeFixed(Report::BandState &band, double topMm)

@@ -188,8 +188,8 @@ private:
     {
         m_attributes = m_xml.attributes();
         const QString element = m_attributes.hasAttribute(u"name"_s)
-            ? u"%1 name=\"%2\""_s.arg(tag, m_attributes.value(u"name"_s))
-            : tag;
+            ? u"<%1 name=\"%2\">"_s.arg(tag, m_attributes.value(u"name"_s))
+            : u"<%1>"_s.arg(tag);
         return AttributeReader(m_source, m_xml.lineNumber(), element, m_attributes);
     }
 

@@ -1,0 +1,94 @@
+#include "Programs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSizeF>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace dockit::e2e {
+
+Desk::Desk()
+{
+    QDir(m_root.path()).mkpath(u"c/VESTRAN"_s);
+    QDir(m_root.path()).mkpath(u"print"_s);
+}
+
+QString Desk::vestran() const { return m_root.filePath(u"c/VESTRAN"_s); }
+QString Desk::printFolder() const { return m_root.filePath(u"print"_s); }
+
+void Desk::write(const QString &name, const QByteArray &content) const
+{
+    QFile file(vestran() + u'/' + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void Desk::writeLines(const QString &name, const QList<QByteArray> &lines) const
+{
+    QByteArray content;
+    for (const QByteArray &line : lines)
+        content += line + "\r\n";
+    write(name, content);
+}
+
+Finished Desk::press(const QString &program, const QString &buttons) const
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DOCKIT_DRIVE_C"_s, m_root.filePath(u"c"_s));
+    env.insert(u"DOCKIT_PRINT_DIR"_s, printFolder());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not end";
+    return Finished{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                    process.readAllStandardError()};
+}
+
+QStringList Desk::pdfs() const
+{
+    return QDir(printFolder()).entryList({u"*.pdf"_s}, QDir::Files, QDir::Name);
+}
+
+QString Desk::pdfPath(const QString &name) const { return printFolder() + u'/' + name; }
+
+QByteArray runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << tool.toStdString() << " could not run";
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+int pageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(u"Pages:\\s+(\\d+)"_s);
+    return pages.match(QString::fromUtf8(runTool(u"pdfinfo"_s, {pdf}))).captured(1).toInt();
+}
+
+QSizeF pageSizePoints(const QString &pdf)
+{
+    static const QRegularExpression size(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s);
+    const auto match = size.match(QString::fromUtf8(runTool(u"pdfinfo"_s, {pdf})));
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+QString pdfText(const QString &pdf, int page)
+{
+    QStringList arguments{u"-layout"_s};
+    if (page > 0)
+        arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
+    arguments << pdf << u"-"_s;
+    return QString::fromUtf8(runTool(u"pdftotext"_s, arguments));
+}
+
+} // namespace dockit::e2e

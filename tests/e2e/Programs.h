@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace dockit::e2e {
+
+struct Finished
+{
+    int exitCode = -1;
+    QByteArray standardError;
+};
+
+// A host's drive C: and a print folder, and the suite's programs run against them unattended.
+class Desk
+{
+public:
+    Desk();
+
+    QString vestran() const;
+    QString printFolder() const;
+    void write(const QString &name, const QByteArray &content) const;
+    void writeLines(const QString &name, const QList<QByteArray> &lines) const;
+
+    // Runs bin/PROGRAM --press BUTTONS and waits for it to end.
+    Finished press(const QString &program, const QString &buttons) const;
+    // The PDF files in the print folder, by name.
+    QStringList pdfs() const;
+    QString pdfPath(const QString &name) const;
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Output of an independent tool (pdfinfo, pdftotext, zbarimg...); fails the test when it cannot run.
+QByteArray runTool(const QString &tool, const QStringList &arguments);
+int pageCount(const QString &pdf);
+QString pdfText(const QString &pdf, int page = 0);
+QSizeF pageSizePoints(const QString &pdf);
+
+} // namespace dockit::e2e

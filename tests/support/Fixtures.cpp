@@ -1,0 +1,91 @@
+#include "Fixtures.h"
+
+#include "dockit/records/Cp1252.h"
+#include "dockit/report/PageSink.h"
+#include "dockit/report/Report.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace dockit::testing {
+
+HostFolder::HostFolder()
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("VESTRAN"));
+    qputenv("DOCKIT_DRIVE_C", m_dir.path().toLocal8Bit());
+}
+
+HostFolder::~HostFolder()
+{
+    qunsetenv("DOCKIT_DRIVE_C");
+}
+
+void HostFolder::write(const QString &name, const QByteArray &content) const
+{
+    QFile file(vestran() + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write a fixture file");
+    file.write(content);
+}
+
+void HostFolder::writeLines(const QString &name, const QList<QByteArray> &lines) const
+{
+    QByteArray content;
+    for (const QByteArray &line : lines)
+        content += line + "\r\n";
+    write(name, content);
+}
+
+void RecordingOutput::record(RecordedJob::Kind kind, report::Report &report)
+{
+    report::RecordingSink sink;
+    report.run(sink);
+    jobs.append(RecordedJob{kind, sink.job().title, sink.takePages()});
+}
+
+BoxRecorder::BoxRecorder()
+{
+    platform::Application::reset();
+    platform::Application::setUnattended(true);
+    platform::Application::setBoxObserver(
+        [this](platform::Application::BoxKind kind, const QString &text) { boxes.append({kind, text}); });
+}
+
+BoxRecorder::~BoxRecorder()
+{
+    platform::Application::setBoxObserver({});
+    platform::Application::reset();
+}
+
+QStringList BoxRecorder::texts() const
+{
+    QStringList result;
+    for (const auto &box : boxes)
+        result.append(box.second);
+    return result;
+}
+
+const report::DrawnItem *findItem(const report::Page &page, QStringView name)
+{
+    for (const report::DrawnItem &item : page.items) {
+        if (item.name == name)
+            return &item;
+    }
+    return nullptr;
+}
+
+QString textOf(const report::Page &page, QStringView name)
+{
+    const report::DrawnItem *item = findItem(page, name);
+    return item ? fromCp1252(item->text) : QString();
+}
+
+QStringList namesOn(const report::Page &page)
+{
+    QStringList names;
+    for (const report::DrawnItem &item : page.items)
+        names.append(item.name);
+    return names;
+}
+
+} // namespace dockit::testing

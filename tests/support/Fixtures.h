@@ -1,0 +1,77 @@
+#pragma once
+
+#include "dockit/platform/Application.h"
+#include "dockit/report/Output.h"
+#include "dockit/report/PageModel.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <utility>
+
+namespace dockit::testing {
+
+// A host's drive C: in a temporary folder, with its VESTRAN directory; DOCKIT_DRIVE_C
+// points at it for as long as it lives.
+class HostFolder
+{
+public:
+    HostFolder();
+    ~HostFolder();
+
+    QString root() const { return m_dir.path(); }
+    QString vestran() const { return m_dir.path() + QStringLiteral("/VESTRAN"); }
+    // Writes the file under VESTRAN with exactly these bytes.
+    void write(const QString &name, const QByteArray &content) const;
+    // Lines joined with CR LF, the host's line end, with one after the last line.
+    void writeLines(const QString &name, const QList<QByteArray> &lines) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct RecordedJob
+{
+    enum class Kind { Print, Preview };
+    Kind kind;
+    QString title;
+    QList<report::Page> pages;
+};
+
+// Takes the place of the printer and the preview window: every run is recorded.
+class RecordingOutput : public report::Output
+{
+public:
+    RecordingOutput() { Output::install(this); }
+    ~RecordingOutput() override { Output::install(nullptr); }
+
+    void print(report::Report &report) override { record(RecordedJob::Kind::Print, report); }
+    void preview(report::Report &report) override { record(RecordedJob::Kind::Preview, report); }
+
+    QList<RecordedJob> jobs;
+
+private:
+    void record(RecordedJob::Kind kind, report::Report &report);
+};
+
+// Every message and error box, answered at once, as the clerk would read it.
+class BoxRecorder
+{
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+
+    QList<std::pair<platform::Application::BoxKind, QString>> boxes;
+    QStringList texts() const;
+};
+
+// The first item of that name on the page, or nullptr.
+const report::DrawnItem *findItem(const report::Page &page, QStringView name);
+// The text of the named item as Unicode, or a null string when it is not on the page.
+QString textOf(const report::Page &page, QStringView name);
+// The names of the items on the page, in drawing order.
+QStringList namesOn(const report::Page &page);
+
+} // namespace dockit::testing
