@@ -33,6 +33,6 @@ function(dockit_add_test name)
   target_link_libraries(${name} PRIVATE dockit_test_support ${ARG_LIBS})
   dockit_strict_text(${name})
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DOCKIT_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+    PROPERTIES ENVIRONMENT "DOCKIT_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -46,6 +46,10 @@ Finished Desk::press(const QString &program, const QString &buttons) const
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << program.toStdString() << " did not start (is DOCKIT_BIN_DIR set?)";
+        return {};
+    }
     EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not end";
     return Finished{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                     process.readAllStandardError()};

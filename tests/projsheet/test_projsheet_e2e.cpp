@@ -1,4 +1,4 @@
-#include "Programs.h"
+#include "e2e/Programs.h"
 
 #include <QSizeF>
 
