@@ -12,7 +12,7 @@ void setCaption(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-void setCaption(QLabel *label, QByteArrayView cp1252)
+void setCaption(QLabel *label, const QByteArray &cp1252)
 {
     setCaption(label, fromCp1252(cp1252));
 }

@@ -28,6 +28,40 @@ Qt::Alignment toQt(Align align)
     return Qt::AlignLeft;
 }
 
+// A stretched one-bit picture (a barcode) is drawn as black rectangles, one for each run of
+// black pixels over rows that are alike: its edges stay sharp at every resolution, on
+// paper, in the PDF and when a bank's scanner reads a rasterised page.
+void paintOneBitPicture(QPainter &painter, const QImage &picture, const QRectF &target)
+{
+    const double sx = target.width() / picture.width();
+    const double sy = target.height() / picture.height();
+    const QRgb black = qRgb(0, 0, 0);
+    const auto isBlack = [&](int x, int y) { return picture.pixel(x, y) == (black | 0xff000000); };
+    painter.fillRect(target, Qt::white);
+    const qsizetype rowBytes = (picture.width() + 7) / 8;
+    for (int top = 0; top < picture.height();) {
+        int bottom = top + 1;
+        while (bottom < picture.height()
+               && std::equal(picture.constScanLine(top), picture.constScanLine(top) + rowBytes,
+                             picture.constScanLine(bottom)))
+            ++bottom;
+        for (int x = 0; x < picture.width();) {
+            if (!isBlack(x, top)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < picture.width() && isBlack(end, top))
+                ++end;
+            painter.fillRect(QRectF(target.left() + x * sx, target.top() + top * sy, (end - x) * sx,
+                                    (bottom - top) * sy),
+                             Qt::black);
+            x = end;
+        }
+        top = bottom;
+    }
+}
+
 } // namespace
 
 void paintPage(QPainter &painter, const Page &page)
@@ -69,7 +103,9 @@ void paintPage(QPainter &painter, const Page &page)
         case DrawnItem::Kind::Image: {
             if (item.image.isNull())
                 break;
-            if (item.stretch) {
+            if (item.stretch && item.image.depth() == 1) {
+                paintOneBitPicture(painter, item.image, rect);
+            } else if (item.stretch) {
                 painter.drawImage(rect, item.image);
             } else {
                 const QSizeF natural(item.image.width() * kMmPerInch / kPictureDpi * pxPerMm,
