@@ -1,0 +1,164 @@
+#include "support/Fixtures.h"
+#include "support/PaymentRecord.h"
+
+#include "lumpsum/Unit1.h"
+
+#include <gtest/gtest.h>
+
+using namespace dockit::testing;
+using dockit::platform::Application;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A control line for lumpsum: law number 1-10, output mode 51, program selector 100.
+QByteArray controlLine(const QByteArray &law, char mode, char selector)
+{
+    QByteArray line = law.leftJustified(10, ' ') + QByteArray(90, ' ');
+    line[50] = mode;
+    line[99] = selector;
+    return line;
+}
+
+struct Launcher : ::testing::Test
+{
+    HostFolder host;
+    RecordingOutput output;
+    BoxRecorder boxes;
+
+    void writeCase(const QByteArray &control)
+    {
+        host.writeLines(u"PARAM01.txt"_s, {control});
+        PaymentRecord record = samplePaymentRecord("MARIA APARECIDA DOS SANTOS");
+        host.writeLines(u"Velp.txt"_s, linesOf({record, samplePaymentRecord("SECOND DEBTOR")}));
+    }
+};
+
+TEST_F(Launcher, SelectorChoosesTitleAndIdentifierOrRefuses)
+{
+    struct Case
+    {
+        char selector;
+        QString title;
+        QString label5;
+        QString tcert;
+        QString refusal; // empty: the program goes on
+    };
+    const Case cases[] = {
+        {'1', u"IMPRESSÃO DO VELP A VISTA"_s, u"Certidão"_s, u"  200512345678"_s, {}},
+        {'5', u"IMPRESSÃO DO VELP TAXA DE SERVIÇOS ESTADUAIS"_s, u"CNPJ/CPF"_s, u"12.345.678/0001-90"_s, {}},
+        {'6', u"IMPRESSÃO DO VELP LEVANTAMENTO  DEPÓSITO JUDICIAL"_s, u"Certidão"_s, u"  200512345678"_s, {}},
+        {' ', u"IMPRESSÃO DO VELP A VISTA"_s, u"Certidão"_s, u"Certidão"_s, {}},
+        {'2', u"IMPRESSÃO DO VELP A VISTA"_s, u"Certidão"_s, u"Certidão"_s, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_COMUM"_s},
+        {'3', u"IMPRESSÃO DO VELP A VISTA"_s, u"Certidão"_s, u"Certidão"_s, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
+        {'4', u"IMPRESSÃO DO VELP A VISTA"_s, u"Certidão"_s, u"Certidão"_s, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_ESPECIAL"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("selector ") + c.selector);
+        Application::reset();
+        boxes.boxes.clear();
+        writeCase(controlLine("6.136/2011", 'P', c.selector));
+        lumpsum::TForm1 launcher;
+        EXPECT_EQ(launcher.ui.Label1->text(), c.title);
+        EXPECT_EQ(launcher.ui.Label5->text(), c.label5);
+        EXPECT_EQ(launcher.ui.Tcert->text(), c.tcert);
+        EXPECT_EQ(Application::endRequested(), !c.refusal.isEmpty());
+        EXPECT_EQ(boxes.texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        // The rest of start-up runs after a refusal too: the header still shows the first record.
+        EXPECT_EQ(launcher.ui.TNome->text().trimmed(), u"MARIA APARECIDA DOS SANTOS"_s);
+        EXPECT_EQ(launcher.ui.TipoCert->text().trimmed(), u"DIVIDA ATIVA - PAGAMENTO A VISTA"_s);
+    }
+}
+
+TEST_F(Launcher, LawNumberMessage)
+{
+    writeCase(controlLine("6.136/2011", 'P', '1'));
+    EXPECT_EQ(lumpsum::TForm1().ui.Mensagem->text(), u" ANISTIA LEI   6.136/2011"_s);
+    writeCase(controlLine("", 'P', '1'));
+    EXPECT_EQ(lumpsum::TForm1().ui.Mensagem->text(), QString());
+    host.writeLines(u"PARAM01.txt"_s, {""});
+    lumpsum::TForm1 empty;
+    EXPECT_EQ(empty.ui.Mensagem->text(), u" ANISTIA LEI   "_s) << "an empty field is not blank";
+    EXPECT_EQ(empty.ui.Opc->text(), QString());
+}
+
+TEST_F(Launcher, OutputModeDecidesPrintPreviewOrNothing)
+{
+    struct Case
+    {
+        QByteArray control;
+        QString shown;
+        std::optional<RecordedJob::Kind> job;
+    };
+    const Case cases[] = {
+        {controlLine("", 'P', '1'), u"P"_s, RecordedJob::Kind::Print},
+        {controlLine("", 'W', '1'), u"W"_s, RecordedJob::Kind::Preview},
+        {controlLine("", 'w', '1'), u"w"_s, std::nullopt},
+        {controlLine("", 'X', '1'), u"X"_s, std::nullopt},
+        {QByteArray(40, ' '), QString(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        output.jobs.clear();
+        writeCase(c.control);
+        lumpsum::TForm1 launcher;
+        EXPECT_EQ(launcher.ui.Opc->text(), c.shown);
+        launcher.ui.Button1->click();
+        ASSERT_EQ(output.jobs.size(), c.job ? 1 : 0);
+        if (c.job) {
+            EXPECT_EQ(output.jobs[0].kind, *c.job);
+            EXPECT_EQ(output.jobs[0].pages.size(), 2);
+        }
+        EXPECT_TRUE(launcher.ui.Button1->isEnabled());
+        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor) << "the default cursor is back";
+    }
+}
+
+TEST_F(Launcher, OnlyTheFirstControlLineCounts)
+{
+    host.writeLines(u"PARAM01.txt"_s, {controlLine("", 'W', '1'), controlLine("", 'P', '3')});
+    host.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord()}));
+    lumpsum::TForm1 launcher;
+    EXPECT_FALSE(Application::endRequested());
+    EXPECT_EQ(launcher.outputMode(), "W");
+}
+
+TEST_F(Launcher, MissingControlFileOpensWithModePAndDesignCaptions)
+{
+    host.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord()}));
+    lumpsum::TForm1 launcher;
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "no I/O error 103 box";
+    EXPECT_EQ(launcher.ui.Opc->text(), u"P"_s);
+    EXPECT_EQ(launcher.ui.Mensagem->text(), u"ANISTIA 2015"_s);
+    EXPECT_EQ(launcher.ui.TNome->text(), u"Nome    "_s);
+    launcher.ui.Button1->click();
+    ASSERT_EQ(output.jobs.size(), 1);
+    EXPECT_EQ(output.jobs[0].kind, RecordedJob::Kind::Print);
+}
+
+TEST_F(Launcher, MissingPaymentFileKeepsTheDesignHeader)
+{
+    host.writeLines(u"PARAM01.txt"_s, {controlLine("6.136/2011", 'P', '5')});
+    lumpsum::TForm1 launcher;
+    EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
+    EXPECT_EQ(launcher.ui.Label1->text(), u"IMPRESSÃO DO VELP TAXA DE SERVIÇOS ESTADUAIS"_s);
+    EXPECT_EQ(launcher.ui.Opc->text(), u"P"_s);
+    EXPECT_EQ(launcher.ui.TNome->text(), u"Nome    "_s);
+    EXPECT_EQ(launcher.ui.Tcert->text(), u"Certidão"_s);
+    launcher.ui.Button1->click();
+    EXPECT_TRUE(output.jobs.at(0).pages.isEmpty());
+}
+
+TEST_F(Launcher, IsTheDesignedWindow)
+{
+    writeCase(controlLine("", 'P', '1'));
+    lumpsum::TForm1 launcher;
+    EXPECT_EQ(launcher.windowTitle(), u"VELP "_s);
+    EXPECT_EQ(launcher.ui.Button1->text(), QString(23, u' ') + u"VELP"_s + QString(24, u' '));
+    EXPECT_TRUE(launcher.property("maximised").toBool());
+    EXPECT_FALSE(launcher.property("systemMenu").toBool());
+    EXPECT_EQ(launcher.ui.a->text().size(), 19) << "day/month/year hour:minute:second";
+    EXPECT_EQ(launcher.versionStamp().size(), 8);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "e2e/Programs.h"
+#include "support/PaymentRecord.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dockit::e2e;
+using namespace dockit::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray controlLine(char mode, char selector)
+{
+    QByteArray line = QByteArray("6.136/2011") + QByteArray(90, ' ');
+    line[50] = mode;
+    line[99] = selector;
+    return line;
+}
+
+// The two copies of a page, rendered at 200 dpi and read by zbar one copy at a time.
+QStringList scanCopies(const QString &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(u"page"_s);
+    runTool(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                            QString::number(page), u"-singlefile"_s, pdf, prefix});
+    const QImage rendered(prefix + u".png"_s);
+    QStringList found;
+    const int half = rendered.height() / 2;
+    for (const int top : {0, half}) {
+        const QString copy = dir.filePath(u"copy-%1.png"_s.arg(top));
+        rendered.copy(0, top, rendered.width(), half).save(copy);
+        found << QString::fromLatin1(runTool(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, u"-Sdisable"_s, u"-Si25.enable"_s, copy}))
+                     .trimmed();
+    }
+    return found;
+}
+
+const QByteArray kSecondBarcode = "85670000055358201570000000001234567890123457";
+
+TEST(LumpsumE2E, PrintsTwoPagesWhoseBarcodesScanAsTheirRecords)
+{
+    Desk desk;
+    desk.writeLines(u"PARAM01.txt"_s, {controlLine('P', '1')});
+    // Twelve lines: two records and two lines of a partial group.
+    desk.writeLines(u"Velp.txt"_s,
+                    linesOf({samplePaymentRecord(), samplePaymentRecord("SECOND").barcode(kSecondBarcode, "2158")})
+                        << "partial" << "group");
+    const Finished run = desk.press(u"lumpsum"_s, u"Button1"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+    const QString pdf = desk.pdfPath(u"job-0001.pdf"_s);
+    ASSERT_EQ(pageCount(pdf), 2);
+    EXPECT_NEAR(pageSizePoints(pdf).width(), 595.0, 1.0);
+
+    EXPECT_EQ(scanCopies(pdf, 1), QStringList(2, u"85660000188888101570000000001234567890123456"_s));
+    EXPECT_EQ(scanCopies(pdf, 2), QStringList(2, QString::fromLatin1(kSecondBarcode)));
+
+    // The digit line: each group of eleven followed by its check digit, in order.
+    const QString text = pdfText(pdf, 2).simplified();
+    EXPECT_TRUE(text.contains(u"85670000055 2 35820157000 1 00000012345 5 67890123457 8"_s)) << text.toStdString();
+}
+
+TEST(LumpsumE2E, RefusesAnAmnestyCase)
+{
+    Desk desk;
+    desk.writeLines(u"PARAM01.txt"_s, {controlLine('P', '3')});
+    desk.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord()}));
+    const Finished run = desk.press(u"lumpsum"_s, u"Button1"_s);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.standardError.contains(QString(u" OPÇÃO SOLICITADA FOI ANISTIA\n"_s).toLocal8Bit()));
+    EXPECT_TRUE(desk.pdfs().isEmpty());
+}
+
+TEST(LumpsumE2E, PreviewModeLeavesOnePreviewPdf)
+{
+    Desk desk;
+    desk.writeLines(u"PARAM01.txt"_s, {controlLine('W', '1')});
+    desk.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord()}));
+    const Finished run = desk.press(u"lumpsum"_s, u"Button1"_s);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(desk.pdfs(), QStringList{u"preview-0001.pdf"_s});
+}
+
+} // namespace
