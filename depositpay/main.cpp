@@ -1,0 +1,7 @@
+#include "depositpay/Unit1.h"
+#include "dockit/ProgramMain.h"
+
+int main(int argc, char **argv)
+{
+    return dockit::runProgram(argc, argv, QStringLiteral("depositpay"), [] { return new depositpay::TForm1; });
+}
