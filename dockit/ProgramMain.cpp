@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kEndedAtStartUp = 3;
 constexpr int kButtonNotPressed = 4;
+constexpr int kErrorShown = 5;
 
 void chooseDisplay()
 {
@@ -83,6 +84,8 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     if (parser.isSet(press)) {
         const int status = pressInTurn(*launcher, names);
         launcher->close();
+        if (status == 0 && platform::Application::errorsShown() > 0)
+            return kErrorShown;
         return status;
     }
     return QApplication::exec();

@@ -12,8 +12,10 @@ class LauncherWindow;
 // (whose creation handler runs as it is made), then the message loop, or, with
 // `--press Button1,Button2`, the named buttons pressed in turn with nobody at the screen.
 //
-// Exit status: 0 when the program ran (and every named button was pressed); 3 when start-up
-// requested the end of the program; 4 when a named button was missing or disabled.
+// Exit status of an unattended run: 0 when every named button was pressed and no error box
+// was shown; 3 when start-up requested the end of the program; 4 when a named button was
+// missing or disabled; 5 when a button was pressed but an error box was shown (a missing
+// file, no printer): the host learns that the documents did not all come out.
 int runProgram(int argc, char **argv, const QString &title,
                const std::function<LauncherWindow *()> &createLauncher);
 

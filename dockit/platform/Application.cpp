@@ -17,6 +17,7 @@ struct State
     QString title;
     bool endRequested = false;
     bool unattended = false;
+    int errorsShown = 0;
     std::function<void(Application::BoxKind, const QString &)> observer;
 };
 
@@ -38,6 +39,8 @@ void toStandardError(const QString &text)
 void showBox(Application::BoxKind kind, const QString &text)
 {
     toStandardError(text);
+    if (kind == Application::BoxKind::Error)
+        ++state().errorsShown;
     if (state().observer)
         state().observer(kind, text);
     // After the end request a box closes at once; with nobody at the screen it is answered at once.
@@ -60,6 +63,8 @@ void Application::requestEnd()
 }
 
 bool Application::endRequested() { return state().endRequested; }
+
+int Application::errorsShown() { return state().errorsShown; }
 
 void Application::setUnattended(bool unattended) { state().unattended = unattended; }
 bool Application::unattended() { return state().unattended; }
@@ -86,6 +91,7 @@ void Application::reset()
 {
     State &s = state();
     s.endRequested = false;
+    s.errorsShown = 0;
 }
 
 QString errorBoxText(const QString &message)

@@ -49,6 +49,9 @@ public:
         }
     }
 
+    // How many error boxes have been shown since the program started.
+    static int errorsShown();
+
     // Sees every box as it is shown (tests read what the clerk would read).
     static void setBoxObserver(std::function<void(BoxKind, const QString &)> observer);
 
