@@ -1,0 +1,24 @@
+#include "regsearch/Unit3.h"
+
+namespace regsearch {
+namespace {
+
+constexpr int kLineKept = 250;
+
+} // namespace
+
+TForm3::TForm3() : Listing(QStringLiteral(":/regsearch/Unit3.xml")), QRdatacab(bind(u"QRdatacab"))
+{
+    create([this] { FormCreate(); });
+}
+
+// HISTORIC.TXT, lines of at most 250 characters: line 1 holds the date (1-10); every further
+// line is one row.
+void TForm3::FormCreate()
+{
+    const dockit::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\HISTORIC.TXT", kLineKept);
+    QRdatacab.setCaption(dockit::field(lines.first(), 1, 10));
+    rows().append(lines.sliced(1));
+}
+
+} // namespace regsearch

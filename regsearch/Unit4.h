@@ -1,0 +1,20 @@
+#pragma once
+
+#include "regsearch/Listing.h"
+
+namespace regsearch {
+
+// The vehicles registered to a taxpayer number (CPFVEIC.TXT), in file order.
+class TForm4 : public Listing
+{
+public:
+    TForm4();
+
+    void FormCreate();
+
+private:
+    dockit::report::ReportElement &QRcpf;
+    dockit::report::ReportElement &QRData;
+};
+
+} // namespace regsearch
