@@ -46,7 +46,7 @@ TEST(DepositpayE2E, MissingFileSaysSoAndLeavesNoPdf)
 {
     Desk desk;
     const Finished run = desk.press(u"depositpay"_s, u"Button1"_s);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 5) << "an error box is not a success";
     EXPECT_TRUE(run.standardError.contains("File not found.\n"));
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
