@@ -1,0 +1,64 @@
+#include "feeguide/Unit3.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace feeguide {
+namespace {
+
+constexpr QStringView kStatementFile = u"C:\\VESTRAN\\Demonstr.txt";
+
+// The heading fields of the statement's first line: first column, width, label.
+struct HeadingField
+{
+    int start;
+    int width;
+    QStringView label;
+};
+
+constexpr std::array<HeadingField, 5> kHeading{{
+    {1, 9, u"Guia"},        // fee guide number
+    {10, 16, u"Procadm"},   // administrative process
+    {27, 20, u"Procjud"},   // judicial process
+    {116, 11, u"Situacao"}, // situation
+    {127, 10, u"Dataemi"},  // issue date
+}};
+
+} // namespace
+
+TForm3::TForm3() : dockit::ReportForm(u":/feeguide/Unit3.xml"_s), Det(bind(u"Det"))
+{
+    for (const HeadingField &f : kHeading)
+        bind(f.label);
+    QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
+    QuickRep1.onNeedData = [this](bool &moreData) { QuickRep1NeedData(moreData); };
+    create([this] { FormCreate(); });
+}
+
+// The first line heads the statement; the statement lines follow it.
+void TForm3::FormCreate()
+{
+    dockit::LineList lines = dockit::readLines(kStatementFile);
+    const dockit::Text heading = lines.takeFirst();
+    for (const HeadingField &f : kHeading)
+        bind(f.label).setCaption(dockit::field(heading, f.start, f.width));
+    m_lines = std::move(lines);
+}
+
+void TForm3::QuickRep1BeforePrint()
+{
+    m_row = 0;
+}
+
+void TForm3::QuickRep1NeedData(bool &moreData)
+{
+    moreData = m_row < m_lines.size();
+    if (moreData)
+        Det.setCaption(m_lines.at(m_row));
+    else
+        QuickRep1.setProgress(100);
+    ++m_row;
+}
+
+} // namespace feeguide
