@@ -6,8 +6,7 @@ namespace {
 constexpr int kLinesPerRecord = 9;
 
 // One field of depositpay.txt and the labels that print it on the bank copy and on the
-// taxpayer copy. Each field lies on one line of its record and is taken from that line alone,
-// so a line the host left short cannot move the fields of the lines after it.
+// taxpayer copy, by the line of its record it lies on.
 struct FieldColumns
 {
     int line;
@@ -58,9 +57,7 @@ TForm10::TForm10() : dockit::ReportForm(QStringLiteral(":/depositpay/Unit10.xml"
 // Every nine lines of depositpay.txt are one record; a last group of fewer lines is dropped.
 void TForm10::FormCreate()
 {
-    const dockit::LineList lines = dockit::readLines(u"C:\\VESTRAN\\depositpay.txt");
-    for (qsizetype first = 0; first + kLinesPerRecord <= lines.size(); first += kLinesPerRecord)
-        m_records.append(lines.sliced(first, kLinesPerRecord));
+    m_records = dockit::groupLines(dockit::readLines(u"C:\\VESTRAN\\depositpay.txt"), kLinesPerRecord);
 }
 
 void TForm10::QuickRep1BeforePrint()
@@ -74,7 +71,7 @@ void TForm10::QuickRep1NeedData(bool &moreData)
 {
     moreData = m_row < m_records.size();
     if (moreData) {
-        const dockit::LineList &record = m_records.at(m_row);
+        const dockit::LineGroup &record = m_records.at(m_row);
         for (const FieldLabels &labels : m_fields) {
             const FieldColumns &c = labels.columns;
             labels.bankCopy.setCaption(dockit::field(record.at(c.line - 1), c.start, c.width));

@@ -23,7 +23,7 @@ private:
     struct FieldLabels;
 
     std::vector<FieldLabels> m_fields;
-    QList<dockit::LineList> m_records;
+    QList<dockit::LineGroup> m_records;
     qsizetype m_row = 0;
 };
 

@@ -103,9 +103,9 @@ constexpr std::array<QStringView, 26> kCourtFeeGroup{
 
 constexpr int kAmountWidth = 14;
 
-Text paymentField(const Text &record, int line, int start, int width)
+Text paymentField(const LineGroup &record, int line, int start, int width)
 {
-    return field(record, kGroupLineWidth * (line - 1) + start, width);
+    return field(record.at(line - 1), start, width);
 }
 
 } // namespace
@@ -137,7 +137,7 @@ TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/Uvelp.xml"_s)
 
 void TFVelp::FormCreate()
 {
-    m_records = joinLineGroups(readLines(kPaymentFile), kLinesPerRecord);
+    m_records = groupLines(readLines(kPaymentFile), kLinesPerRecord);
 }
 
 void TFVelp::QuickRep1BeforePrint()
@@ -149,7 +149,7 @@ void TFVelp::QuickRep1NeedData(bool &moreData)
 {
     moreData = m_row < m_records.size();
     if (moreData) {
-        const Text &record = m_records.at(m_row);
+        const LineGroup &record = m_records.at(m_row);
         fillFields(record);
         showCaptionsOf(record);
         drawBarcode(record);
@@ -159,7 +159,7 @@ void TFVelp::QuickRep1NeedData(bool &moreData)
     ++m_row;
 }
 
-void TFVelp::fillFields(const Text &record)
+void TFVelp::fillFields(const LineGroup &record)
 {
     for (const PaymentField &f : kFields) {
         report::ReportElement &first = bind(f.copy1);
@@ -170,7 +170,7 @@ void TFVelp::fillFields(const Text &record)
 
 // Each record shows its captions by its own fields alone: a caption hidden for one record
 // shows again on the next record whose amount is not blank.
-void TFVelp::showCaptionsOf(const Text &record)
+void TFVelp::showCaptionsOf(const LineGroup &record)
 {
     const auto hasAmount = [&](int start) {
         return !isBlank(paymentField(record, 4, start, kAmountWidth), kAmountWidth);
@@ -186,7 +186,7 @@ void TFVelp::showCaptionsOf(const Text &record)
 
 // The barcode goes straight to the two images; the clerk's clipboard is left alone.
 // A number that is not an even count of digits gets no barcode at all.
-void TFVelp::drawBarcode(const Text &record)
+void TFVelp::drawBarcode(const LineGroup &record)
 {
     const Text digits =
         paymentField(record, kBarcodeNumber.line, kBarcodeNumber.start, kBarcodeNumber.width);

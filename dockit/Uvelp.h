@@ -19,14 +19,14 @@ public:
     void QuickRep1BeforePrint();
     void QuickRep1NeedData(bool &moreData);
 
-    const QList<Text> &records() const { return m_records; }
+    const QList<LineGroup> &records() const { return m_records; }
 
 private:
-    void fillFields(const Text &record);
-    void showCaptionsOf(const Text &record);
-    void drawBarcode(const Text &record);
+    void fillFields(const LineGroup &record);
+    void showCaptionsOf(const LineGroup &record);
+    void drawBarcode(const LineGroup &record);
 
-    QList<Text> m_records;
+    QList<LineGroup> m_records;
     qsizetype m_row = 0;
 };
 

@@ -61,17 +61,18 @@ Text readFirstLine(QStringView windowsPath)
     return readLines(windowsPath).constFirst();
 }
 
-QList<Text> joinLineGroups(const LineList &lines, int groupSize)
+QList<LineGroup> groupLines(const LineList &lines, int groupSize)
 {
-    QList<Text> records;
+    QList<LineGroup> records;
     if (groupSize <= 0)
         return records;
     records.reserve(lines.size() / groupSize);
     for (qsizetype first = 0; first + groupSize <= lines.size(); first += groupSize) {
-        Text record;
+        LineGroup record;
+        record.reserve(groupSize);
         for (int i = 0; i < groupSize; ++i)
-            record += bound(lines[first + i], kGroupLineWidth);
-        records.append(record);
+            record.append(bound(lines[first + i], kGroupLineWidth));
+        records.append(std::move(record));
     }
     return records;
 }

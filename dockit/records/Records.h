@@ -22,9 +22,13 @@ LineList splitRecordLines(QByteArrayView content);
 // The first record line; the empty text for an empty file.
 Text readFirstLine(QStringView windowsPath);
 
-// Every `groupSize` lines joined into one record: each line cut to 250 characters, joined
-// without separator or padding; a final group of fewer lines is dropped.
-QList<Text> joinLineGroups(const LineList &lines, int groupSize);
+// One record of a group reader: its lines in order, each cut to 250 characters.
+using LineGroup = LineList;
+
+// Every `groupSize` consecutive lines make one record; a final group of fewer lines is
+// dropped. A field is read from its own line of the record, so a line the host left short
+// empties its own fields and never moves the fields of the lines after it.
+QList<LineGroup> groupLines(const LineList &lines, int groupSize);
 
 // Columns start..start+width-1 (1-based), clipped to the text, never trimmed or padded.
 Text field(QByteArrayView text, int start, int width);

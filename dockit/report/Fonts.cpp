@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kMeasureDpi = 1200.0;
 constexpr double kMmPerInch = 25.4;
+constexpr qsizetype kMeasureCacheLimit = 20000;
 
 struct MeasureKey
 {
@@ -58,8 +59,21 @@ double textWidthMm(const FontSpec &spec, QByteArrayView text)
         return *found;
     const QFontMetricsF metrics(toQFont(spec), &measuringDevice());
     const double width = metrics.horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+    // Labels repeat page after page; row texts of a long listing do not, so the cache is
+    // bounded rather than holding every row for the life of the program.
+    if (cache.size() >= kMeasureCacheLimit)
+        cache.clear();
     cache.insert(std::move(key), width);
     return width;
+}
+
+QSizeF wrappedTextSizeMm(const FontSpec &spec, QByteArrayView text, double widthMm)
+{
+    const QFontMetricsF metrics(toQFont(spec), &measuringDevice());
+    const double pxPerMm = kMeasureDpi / kMmPerInch;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
+                                               fromCp1252(text));
+    return QSizeF(bounds.width() / pxPerMm, bounds.height() / pxPerMm);
 }
 
 } // namespace dockit::report

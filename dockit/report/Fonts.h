@@ -14,4 +14,8 @@ QFont toQFont(const FontSpec &spec);
 // for the whole program: labels repeat on every page.
 double textWidthMm(const FontSpec &spec, QByteArrayView text);
 
+// The size of a text wrapped at word boundaries within `widthMm`; wider than `widthMm` only
+// when a single word is.
+QSizeF wrappedTextSizeMm(const FontSpec &spec, QByteArrayView text, double widthMm);
+
 } // namespace dockit::report

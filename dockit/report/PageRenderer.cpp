@@ -96,7 +96,9 @@ void paintPage(QPainter &painter, const Page &page)
             painter.setPen(Qt::black);
             painter.setFont(toQFont(item.font));
             int flags = int(toQt(item.align)) | Qt::AlignTop;
-            flags |= item.wrap ? Qt::TextWordWrap : Qt::TextDontClip;
+            flags |= Qt::TextDontClip;
+            if (item.wrap)
+                flags |= Qt::TextWordWrap;
             painter.drawText(rect, flags, fromCp1252(item.text));
             break;
         }

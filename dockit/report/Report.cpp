@@ -185,7 +185,9 @@ private:
             item.align = design.align;
             item.opaque = design.opaque;
             item.wrap = design.wrap;
-            if (design.autoSize && !design.wrap)
+            if (design.autoSize && design.wrap)
+                growToWrappedText(item);
+            else if (design.autoSize)
                 sizeToText(item);
             break;
         }
@@ -219,6 +221,23 @@ private:
             break;
         }
         r.setWidth(width);
+    }
+
+    // A wrapping label keeps its width and grows downwards to hold every line; a single word
+    // wider than the label widens it, so nothing is ever cut off.
+    static void growToWrappedText(DrawnItem &item)
+    {
+        QRectF &r = item.rectMm;
+        const QSizeF needed = wrappedTextSizeMm(item.font, item.text, r.width());
+        r.setHeight(std::max(r.height(), needed.height()));
+        if (needed.width() > r.width()) {
+            const double extra = needed.width() - r.width();
+            if (item.align == Align::Right)
+                r.setLeft(r.left() - extra);
+            else if (item.align == Align::Center)
+                r.setLeft(r.left() - extra / 2.0);
+            r.setWidth(needed.width());
+        }
     }
 
     Report &m_report;

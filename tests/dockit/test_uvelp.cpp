@@ -100,8 +100,7 @@ TEST_F(PaymentDocument, BlankAmountsHideTheirCaptionsOnBothCopies)
 
 TEST_F(PaymentDocument, ShortenedSubtotalIsNotBlankAndKeepsItsCaption)
 {
-    // Line 4 ends inside the subtotal and line 5 is empty, so the record ends there too.
-    const auto pages = print({samplePaymentRecord().cut(4, 94).put(4, 88, "       ").cut(5, 0)});
+    const auto pages = print({samplePaymentRecord().cut(4, 94).put(4, 88, "       ")});
     EXPECT_EQ(textOf(pages[0], u"QRSubtot1"), u"       "_s);
     EXPECT_TRUE(findItem(pages[0], u"QRLabel5"));
     EXPECT_TRUE(findItem(pages[0], u"QRLabel159"));
@@ -142,9 +141,14 @@ TEST_F(PaymentDocument, RightAlignedAmountsKeepTheirRightEdge)
 
 TEST_F(PaymentDocument, BoxTenHeadingComesFromLineThree)
 {
-    const auto pages = print({samplePaymentRecord().put(3, 221, "10 - CDA                      ")});
+    const auto pages = print({samplePaymentRecord().put(3, 221, "10 - CDA                      "),
+                              samplePaymentRecord().cut(3, 220)});
     EXPECT_EQ(textOf(pages[0], u"QRLBCert1"), u"10 - CDA                      "_s);
     EXPECT_EQ(textOf(pages[0], u"QRLBCert2"), u"10 - CDA                      "_s);
+    // A line 3 of 220 characters leaves the heading empty, and line 4 keeps its own fields.
+    EXPECT_EQ(textOf(pages[1], u"QRLBCert1"), QString());
+    EXPECT_EQ(textOf(pages[1], u"QRLBCert2"), QString());
+    EXPECT_EQ(textOf(pages[1], u"QRGuiah1"), u"  2026000451234"_s);
 }
 
 TEST_F(PaymentDocument, BarcodeOnBothCopiesOnlyForAnEvenCountOfDigits)

@@ -51,32 +51,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 QByteArray repeated(char c, int n) { return QByteArray(n, c); }
 
-TEST(LineGroups, JoinCutAndDrop)
+TEST(LineGroups, GroupCutAndDrop)
 {
     // 7 lines in groups of 5: one record of lines 1 to 5; lines 6 and 7 are dropped.
     LineList seven;
     for (char c = 'a'; c < 'h'; ++c)
         seven.append(repeated(c, 250));
-    const QList<Text> records = joinLineGroups(seven, 5);
+    const QList<LineGroup> records = groupLines(seven, 5);
     ASSERT_EQ(records.size(), 1);
-    EXPECT_EQ(records[0], repeated('a', 250) + repeated('b', 250) + repeated('c', 250) + repeated('d', 250)
-                              + repeated('e', 250));
+    EXPECT_EQ(records[0], seven.mid(0, 5));
 
-    EXPECT_TRUE(joinLineGroups(LineList{""}, 5).isEmpty());
-    EXPECT_EQ(joinLineGroups(LineList{""}, 1), QList<Text>{""});
+    EXPECT_TRUE(groupLines(LineList{""}, 5).isEmpty());
+    EXPECT_EQ(groupLines(LineList{""}, 1), QList<LineGroup>{LineGroup{""}});
 
     // A line of 300 characters keeps 250 in a group; the whole-line reader keeps all 300.
     const LineList longLine{repeated('x', 300), "y"};
-    EXPECT_EQ(joinLineGroups(longLine, 2)[0], repeated('x', 250) + "y");
+    EXPECT_EQ(groupLines(longLine, 2)[0], (LineGroup{repeated('x', 250), "y"}));
 }
 
-TEST(LineGroups, ShortLineShiftsTheLaterBlocksLeft)
+TEST(LineGroups, ShortLineEmptiesOnlyItsOwnFields)
 {
-    LineList group{repeated('1', 249), "2" + repeated(' ', 249), repeated('3', 250), repeated('4', 250), "5"};
-    const Text record = joinLineGroups(group, 5)[0];
-    EXPECT_EQ(field(record, 250, 1), "2");
-    EXPECT_EQ(field(record, 250 * 4 + 1, 1), "");
-    EXPECT_EQ(field(record, 250 * 4, 1), "5");
+    // The first line stops at 249: its column 250 is empty, and the second line's fields
+    // stay where the host put them.
+    const LineGroup record = groupLines({repeated('1', 249), "2" + repeated(' ', 249), repeated('3', 250),
+                                         repeated('4', 250), "5"},
+                                        5)[0];
+    EXPECT_EQ(field(record[0], 250, 1), "");
+    EXPECT_EQ(field(record[1], 1, 1), "2");
+    EXPECT_EQ(field(record[4], 1, 1), "5");
 }
 
 struct FieldCase

@@ -181,3 +181,28 @@ TEST(ReportRun, EmptyCaptionShrinksToNothingAtItsEdge)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportRun, WrappingLabelsGrowDownAndNeverCutAWord)
+{
+    const QByteArray xml = R"(<report name="Wrap" font="Courier New 10">
+      <band name="Row" kind="detail" height="20">
+        <text name="Cell" left="20" top="0" width="26" height="4" wrap="true" align="right"/>
+      </band></report>)";
+    Rows rows(xml, 1, false);
+    ReportElement &cell = rows.report.element(u"Cell");
+
+    cell.setCaption("SAO JOSE DOS PINHAIS"); // characters of 2.1 mm: "SAO JOSE DOS" fills 25.4 mm
+    DrawnItem wrapped = *findItem(rows.run().at(0), u"Cell");
+    EXPECT_NEAR(wrapped.rectMm.width(), 26.0, 1e-9);
+    EXPECT_GT(wrapped.rectMm.height(), 7.0);
+    EXPECT_LT(wrapped.rectMm.height(), 12.0);
+
+    cell.setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // one word of 55 mm keeps its right edge
+    DrawnItem wide = *findItem(rows.run().at(0), u"Cell");
+    EXPECT_NEAR(wide.rectMm.width(), 26 * 25.4 * 6 / 72, 0.2);
+    EXPECT_NEAR(wide.rectMm.right(), 10.0 + 46.0, 1e-6);
+}
+
+} // namespace

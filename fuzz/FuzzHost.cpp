@@ -1,0 +1,74 @@
+#include "FuzzHost.h"
+
+#include "dockit/platform/Application.h"
+#include "dockit/report/PageSink.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace dockit::fuzz {
+namespace {
+
+QTemporaryDir *g_drive = nullptr;
+
+// Pages are checked as they come and not kept, so long runs stay small.
+class CheckingSink : public report::PageSink
+{
+public:
+    void addPage(report::Page &&page) override
+    {
+        for (const report::DrawnItem &item : page.items) {
+            if (!item.rectMm.isValid() && item.kind != report::DrawnItem::Kind::Text)
+                std::abort();
+        }
+    }
+};
+
+} // namespace
+
+void startHost()
+{
+    if (g_drive)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    g_drive = new QTemporaryDir;
+    QDir(g_drive->path()).mkpath(QStringLiteral("VESTRAN"));
+    qputenv("DOCKIT_DRIVE_C", g_drive->path().toLocal8Bit());
+    platform::Application::setTitle(QStringLiteral("fuzz"));
+    platform::Application::setUnattended(true);
+}
+
+void writeHostFile(const QString &name, const QByteArray &content)
+{
+    QFile file(g_drive->path() + QStringLiteral("/VESTRAN/") + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(content);
+}
+
+void writeHostFile(const QString &name, const uint8_t *data, size_t size)
+{
+    writeHostFile(name, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+}
+
+void resetProgram()
+{
+    platform::Application::reset();
+    platform::Application::setUnattended(true);
+}
+
+void runToPages(report::Report &report)
+{
+    CheckingSink sink;
+    report.run(sink);
+}
+
+} // namespace dockit::fuzz
