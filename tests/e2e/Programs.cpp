@@ -37,13 +37,20 @@ void Desk::writeLines(const QString &name, const QList<QByteArray> &lines) const
     write(name, content);
 }
 
-Finished Desk::press(const QString &program, const QString &buttons) const
+Finished Desk::press(const QString &program, const QString &buttons, const QStringList &environment) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DOCKIT_DRIVE_C"_s, m_root.filePath(u"c"_s));
     env.insert(u"DOCKIT_PRINT_DIR"_s, printFolder());
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    for (const QString &change : environment) {
+        const qsizetype equals = change.indexOf(u'=');
+        if (equals < 0)
+            env.remove(change);
+        else
+            env.insert(change.left(equals), change.mid(equals + 1));
+    }
     process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
     if (!process.waitForStarted()) {

@@ -24,8 +24,9 @@ public:
     void write(const QString &name, const QByteArray &content) const;
     void writeLines(const QString &name, const QList<QByteArray> &lines) const;
 
-    // Runs bin/PROGRAM --press BUTTONS and waits for it to end.
-    Finished press(const QString &program, const QString &buttons) const;
+    // Runs bin/PROGRAM --press BUTTONS and waits for it to end. `environment` changes the
+    // program's environment: "NAME=value" sets a variable, "NAME" removes it.
+    Finished press(const QString &program, const QString &buttons, const QStringList &environment = {}) const;
     // The PDF files in the print folder, by name.
     QStringList pdfs() const;
     QString pdfPath(const QString &name) const;

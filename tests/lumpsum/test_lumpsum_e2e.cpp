@@ -85,4 +85,30 @@ TEST(LumpsumE2E, PreviewModeLeavesOnePreviewPdf)
     EXPECT_EQ(desk.pdfs(), QStringList{u"preview-0001.pdf"_s});
 }
 
+TEST(LumpsumE2E, PrintingFaultsAreClearErrorBoxes)
+{
+    struct Fault
+    {
+        const char *name;
+        QStringList environment;
+        QByteArray message;
+    };
+    const Fault faults[] = {
+        // No CUPS answers at that address: there is no default printer.
+        {"NoPrinter", {u"DOCKIT_PRINT_DIR"_s, u"CUPS_SERVER=127.0.0.1:9"_s}, "There is no default printer.\n"},
+        {"FolderCannotBeWritten", {u"DOCKIT_PRINT_DIR=/proc/dockit-cannot-write-here"_s},
+         "Cannot create the file /proc/dockit-cannot-write-here/job-0001.pdf"},
+    };
+    for (const Fault &fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Desk desk;
+        desk.writeLines(u"PARAM01.txt"_s, {controlLine('P', '1')});
+        desk.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord()}));
+        const Finished run = desk.press(u"lumpsum"_s, u"Button1"_s, fault.environment);
+        EXPECT_EQ(run.exitCode, 5) << run.standardError.constData();
+        EXPECT_TRUE(run.standardError.contains(fault.message)) << run.standardError.constData();
+        EXPECT_TRUE(desk.pdfs().isEmpty());
+    }
+}
+
 } // namespace

@@ -153,7 +153,8 @@ TEST_P(AutoSize, LabelsKeepTheirEdgeOrCentre)
         + GetParam().align + "\" autosize=\"" + GetParam().autosize + R"("/>
       </band></report>)";
     Rows rows(xml, 1, false);
-    const DrawnItem *cell = findItem(rows.run().at(0), u"Cell");
+    const QList<Page> pages = rows.run();
+    const DrawnItem *cell = findItem(pages.at(0), u"Cell");
     ASSERT_TRUE(cell);
     EXPECT_NEAR(cell->rectMm.left(), GetParam().left, 0.05);
     EXPECT_NEAR(cell->rectMm.right(), GetParam().right, 0.05);
@@ -175,7 +176,8 @@ TEST(ReportRun, EmptyCaptionShrinksToNothingAtItsEdge)
       </band></report>)";
     Rows rows(xml, 1, false);
     rows.report.element(u"Cell").setCaption("");
-    const DrawnItem *cell = findItem(rows.run().at(0), u"Cell");
+    const QList<Page> pages = rows.run();
+    const DrawnItem *cell = findItem(pages.at(0), u"Cell");
     EXPECT_NEAR(cell->rectMm.width(), 0.0, 1e-9);
     EXPECT_NEAR(cell->rectMm.right(), 10.0 + 60.0, 1e-9);
 }
