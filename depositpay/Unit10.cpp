@@ -54,6 +54,8 @@ TForm10::TForm10() : dockit::ReportForm(QStringLiteral(":/depositpay/Unit10.xml"
     create([this] { FormCreate(); });
 }
 
+TForm10::~TForm10() = default;
+
 // Every nine lines of depositpay.txt are one record; a last group of fewer lines is dropped.
 void TForm10::FormCreate()
 {

@@ -14,6 +14,7 @@ class TForm10 : public dockit::ReportForm
 {
 public:
     TForm10();
+    ~TForm10() override;
 
     void FormCreate();
     void QuickRep1BeforePrint();
