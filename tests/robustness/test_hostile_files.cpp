@@ -1,0 +1,130 @@
+// Whatever the host's folder holds, a program never crashes or hangs: it prints what the
+// rules make of the file, or shows a clear error box.
+#include "support/Fixtures.h"
+#include "support/PaymentRecord.h"
+
+#include "dockit/Uvelp.h"
+#include "dockit/report/PdfSink.h"
+#include "lumpsum/Unit1.h"
+#include "projsheet/Unit2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace dockit;
+using namespace dockit::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct HostileFiles : ::testing::Test
+{
+    HostFolder host;
+    BoxRecorder boxes;
+
+    // Both report forms over whatever the folder holds, printed to a real PDF file.
+    QList<int> printBoth()
+    {
+        QList<int> pages;
+        QTemporaryDir out;
+        auto *sheet = new projsheet::TFCALCFUTURO;
+        auto *payment = new TFVelp;
+        for (report::Report *report : {&sheet->QuickRep1, &payment->QuickRep1}) {
+            int count = 0;
+            report::PdfSink sink([&] { return out.filePath(u"job.pdf"_s); });
+            report->onAfterPrint = [&] { count = report->pageNumber(); };
+            report->run(sink);
+            pages.append(count);
+        }
+        delete sheet;
+        delete payment;
+        return pages;
+    }
+};
+
+TEST_F(HostileFiles, OneLineOf200MegabytesIsReadWhole)
+{
+    QByteArray huge(200 * 1024 * 1024, 'x');
+    huge.replace(0, 10, "01/01/2027");
+    host.write(u"calc90.txt"_s, huge);
+    host.write(u"Velp.txt"_s, huge);
+    EXPECT_EQ(printBoth(), (QList<int>{1, 0})) << "one row on the sheet; no payment record from one line";
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(HostileFiles, EveryByteValueIncludingNulsPrints)
+{
+    QByteArray bytes;
+    for (int round = 0; round < 40; ++round) {
+        for (int value = 0; value < 256; ++value)
+            bytes.append(char(value));
+    }
+    QRandomGenerator random(1252);
+    for (int i = 0; i < 20000; ++i)
+        bytes.append(char(random.bounded(256)));
+    bytes.replace('\x1A', 'z'); // keep going past the first Ctrl-Z
+    host.write(u"calc90.txt"_s, bytes);
+    host.write(u"Velp.txt"_s, bytes);
+    const QList<int> pages = printBoth();
+    EXPECT_GT(pages[0], 0);
+    EXPECT_GT(pages[1], 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(HostileFiles, WhatIsNotAReadableFileIsAClearErrorBox)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        QString box;
+    };
+    const Case cases[] = {
+        {"Missing", [](const QString &) {}, u"File not found."_s},
+        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        // A pipe with no writer: refused at once, never waited on.
+        {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
+         u"File access denied."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HostFolder fresh;
+        boxes.boxes.clear();
+        c.make(fresh.vestran() + u"/calc90.txt"_s);
+        c.make(fresh.vestran() + u"/Velp.txt"_s);
+        EXPECT_EQ(printBoth(), (QList<int>{0, 0}));
+        EXPECT_EQ(boxes.texts(), (QStringList{c.box, c.box}));
+    }
+}
+
+TEST_F(HostileFiles, FileThatChangesAfterStartUpIsReadAgainAtThePress)
+{
+    RecordingOutput output;
+    QByteArray control = QByteArray(100, ' ');
+    control[50] = 'P';
+    control[99] = '1';
+    host.writeLines(u"PARAM01.txt"_s, {control});
+    host.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord("AT START")}));
+    lumpsum::TForm1 launcher;
+
+    host.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord("GREW"), samplePaymentRecord("GREW TOO")}));
+    launcher.ui.Button1->click();
+    ASSERT_EQ(output.jobs.size(), 1);
+    EXPECT_EQ(output.jobs[0].pages.size(), 2);
+    EXPECT_EQ(textOf(output.jobs[0].pages[0], u"QRNome1").trimmed(), u"GREW"_s);
+    EXPECT_EQ(launcher.ui.TNome->text().trimmed(), u"AT START"_s) << "the header shows the file as it was at start";
+
+    QFile::remove(host.vestran() + u"/Velp.txt"_s);
+    launcher.ui.Button1->click();
+    EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
+    EXPECT_TRUE(output.jobs.at(1).pages.isEmpty());
+    EXPECT_TRUE(launcher.ui.Button1->isEnabled()) << "the clerk can press again once the host writes the file";
+}
+
+} // namespace
