@@ -5,6 +5,8 @@
 #include "dockit/report/PageSink.h"
 #include "dockit/report/PdfSink.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,14 +23,38 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 constexpr double kZoomStep = 1.25;
+// While a long run is being laid out, the window answers the clerk at least this often.
+constexpr qint64 kEventsEveryMs = 50;
+
+// Hands each page of the run to the preview window as soon as it is laid out.
+class PreviewSink : public PageSink
+{
+public:
+    explicit PreviewSink(PreviewWindow *window) : m_window(window) {}
+
+    void addPage(Page &&page) override
+    {
+        // A window closed during the run takes no more pages; the run just finishes.
+        if (m_window)
+            m_window->addPage(std::move(page));
+    }
+
+    void endJob() override
+    {
+        if (m_window)
+            m_window->finishRun(m_job);
+    }
+
+private:
+    QPointer<PreviewWindow> m_window;
+};
 
 } // namespace
 
-PreviewWindow::PreviewWindow(Report &report, JobInfo job, QList<Page> pages)
-    : m_report(report), m_job(std::move(job)), m_pages(std::move(pages))
+PreviewWindow::PreviewWindow(Report &report) : m_report(report)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Visualização - %1"_s.arg(m_job.title));
+    setWindowTitle(u"Visualização - %1"_s.arg(report.design().name));
 
     QToolBar *bar = addToolBar(u"Páginas"_s);
     bar->setMovable(false);
@@ -41,8 +67,10 @@ PreviewWindow::PreviewWindow(Report &report, JobInfo job, QList<Page> pages)
     bar->addAction(u"Zoom -"_s, this, [this] { setZoom(m_zoom / kZoomStep); });
     bar->addAction(u"100%"_s, this, [this] { setZoom(1.0); });
     bar->addSeparator();
-    bar->addAction(u"Imprimir"_s, this, &PreviewWindow::printAgain);
-    bar->addAction(u"Salvar PDF"_s, this, &PreviewWindow::saveAsPdf);
+    m_wholeJobActions << bar->addAction(u"Imprimir"_s, this, &PreviewWindow::printAgain);
+    m_wholeJobActions << bar->addAction(u"Salvar PDF"_s, this, &PreviewWindow::saveAsPdf);
+    for (QAction *action : m_wholeJobActions)
+        action->setEnabled(false);
     bar->addSeparator();
     bar->addAction(u"Fechar"_s, this, &QWidget::close);
 
@@ -61,13 +89,44 @@ PreviewWindow::PreviewWindow(Report &report, JobInfo job, QList<Page> pages)
 
 void PreviewWindow::showAndWait(Report &report)
 {
-    RecordingSink sink;
-    report.run(sink);
-    QPointer<PreviewWindow> window = new PreviewWindow(report, sink.job(), sink.takePages());
+    QPointer<PreviewWindow> window = new PreviewWindow(report);
+    PreviewSink sink(window);
+    try {
+        report.run(sink);
+    } catch (...) {
+        delete window;
+        throw;
+    }
+    if (!window)
+        return;
     window->show();
     QEventLoop loop;
     connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void PreviewWindow::addPage(Page &&page)
+{
+    m_pages.append(std::move(page));
+    if (m_pages.size() == 1) {
+        show();
+        refresh();
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_pages.size() == 1 || now - m_lastEventsMs >= kEventsEveryMs) {
+        m_lastEventsMs = now;
+        showProgress();
+        QCoreApplication::processEvents();
+    }
+}
+
+void PreviewWindow::finishRun(const JobInfo &job)
+{
+    m_job = job;
+    m_running = false;
+    for (QAction *action : m_wholeJobActions)
+        action->setEnabled(true);
+    refresh();
 }
 
 void PreviewWindow::showPage(int index)
@@ -85,12 +144,20 @@ void PreviewWindow::setZoom(double zoom)
 void PreviewWindow::refresh()
 {
     if (m_pages.isEmpty()) {
-        m_view->setText(u"Nenhuma página"_s);
+        m_view->setText(m_running ? QString() : u"Nenhuma página"_s);
         m_status->setText(QString());
         return;
     }
     m_view->setPixmap(QPixmap::fromImage(renderPageImage(m_pages.at(m_current), kScreenDpi * m_zoom)));
-    m_status->setText(u"Página %1 de %2   %3%"_s.arg(m_current + 1).arg(pageCount()).arg(qRound(m_zoom * 100)));
+    showProgress();
+}
+
+void PreviewWindow::showProgress()
+{
+    m_status->setText(u"Página %1 de %2%3   %4%"_s.arg(m_current + 1)
+                          .arg(pageCount())
+                          .arg(m_running ? u"..."_s : QString())
+                          .arg(qRound(m_zoom * 100)));
 }
 
 void PreviewWindow::printAgain()

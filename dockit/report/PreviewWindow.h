@@ -17,12 +17,19 @@ class PreviewWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    PreviewWindow(Report &report, JobInfo job, QList<Page> pages);
+    explicit PreviewWindow(Report &report);
 
-    // Runs the report into a new preview window and returns when the window is closed;
-    // the event loop keeps running meanwhile, so the launcher's other buttons still work.
+    // Runs the report into a new preview window and returns when the window is closed. The
+    // window opens with the first page while the rest are still being laid out, and the
+    // event loop keeps running throughout, so the launcher's other buttons still work.
     static void showAndWait(Report &report);
 
+    // Takes the next page of the run; the first one opens the window.
+    void addPage(Page &&page);
+    // The run has laid out its last page (or failed): printing again becomes possible.
+    void finishRun(const JobInfo &job);
+
+    bool isRunning() const { return m_running; }
     int currentPage() const { return m_current; }
     int pageCount() const { return int(m_pages.size()); }
     void showPage(int index);
@@ -32,6 +39,7 @@ private:
     void printAgain();
     void saveAsPdf();
     void refresh();
+    void showProgress();
 
     Report &m_report;
     JobInfo m_job;
@@ -41,6 +49,9 @@ private:
     QScrollArea *m_scroll = nullptr;
     QLabel *m_view = nullptr;
     QLabel *m_status = nullptr;
+    QList<QAction *> m_wholeJobActions;
+    bool m_running = true;
+    qint64 m_lastEventsMs = 0;
 };
 
 } // namespace dockit::report
