@@ -1,5 +1,7 @@
 #include "dockit/barcode/Interleaved2of5.h"
 
+#include <cstring>
+
 #include <array>
 
 namespace dockit::barcode {
@@ -82,12 +84,14 @@ QImage renderInterleaved2of5(QByteArrayView digits, int heightPx)
     QImage image(int(modules->size()), heightPx, QImage::Format_Mono);
     image.setColorTable({kBlack, kWhite});
     image.fill(kWhiteIndex);
+    // Every row of the symbol is the same: draw the first, copy it to the others.
     for (int x = 0; x < image.width(); ++x) {
-        if (!(*modules)[size_t(x)])
-            continue;
-        for (int y = 0; y < heightPx; ++y)
-            image.setPixel(x, y, kBlackIndex);
+        if ((*modules)[size_t(x)])
+            image.setPixel(x, 0, kBlackIndex);
     }
+    const qsizetype rowBytes = image.bytesPerLine();
+    for (int y = 1; y < heightPx; ++y)
+        std::memcpy(image.scanLine(y), image.constScanLine(0), size_t(rowBytes));
     return image;
 }
 

@@ -3,8 +3,13 @@
 #include "dockit/records/Cp1252.h"
 #include "dockit/report/Fonts.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <limits>
 
 namespace dockit::report {
 namespace {
@@ -36,8 +41,9 @@ void paintOneBitPicture(QPainter &painter, const QImage &picture, const QRectF &
     const double sx = target.width() / picture.width();
     const double sy = target.height() / picture.height();
     const QRgb black = qRgb(0, 0, 0);
-    const auto isBlack = [&](int x, int y) { return picture.pixel(x, y) == (black | 0xff000000); };
+    const auto isBlack = [&](int x, int y) { return picture.pixel(x, y) == black; };
     painter.fillRect(target, Qt::white);
+    QList<QRectF> bars;
     const qsizetype rowBytes = (picture.width() + 7) / 8;
     for (int top = 0; top < picture.height();) {
         int bottom = top + 1;
@@ -53,13 +59,73 @@ void paintOneBitPicture(QPainter &painter, const QImage &picture, const QRectF &
             int end = x + 1;
             while (end < picture.width() && isBlack(end, top))
                 ++end;
-            painter.fillRect(QRectF(target.left() + x * sx, target.top() + top * sy, (end - x) * sx,
-                                    (bottom - top) * sy),
-                             Qt::black);
+            bars.append(QRectF(target.left() + x * sx, target.top() + top * sy, (end - x) * sx, (bottom - top) * sy));
             x = end;
         }
         top = bottom;
     }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(bars.constData(), int(bars.size()));
+    painter.restore();
+}
+
+// A line of text laid out once for a font, a text and a resolution, and drawn as its glyph
+// runs on every page it appears on: most labels read the same page after page, so the
+// shaping and the line layout are done once per job instead of once per page.
+struct ShapedText
+{
+    QList<QGlyphRun> runs;
+    double widthPx = 0.0;
+};
+
+struct ShapeKey
+{
+    FontSpec font;
+    QByteArray text;
+    int dpi;
+    friend bool operator==(const ShapeKey &, const ShapeKey &) = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font.family, key.font.pointSize, key.font.bold, key.font.italic,
+                      key.font.underline, key.text, key.dpi);
+}
+
+constexpr qsizetype kShapeCacheLimit = 4096;
+
+const ShapedText &shaped(const FontSpec &font, const QByteArray &text, QPaintDevice *device)
+{
+    static QHash<ShapeKey, ShapedText> cache;
+    ShapeKey key{font, text, device->logicalDpiY()};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QTextLayout layout(fromCp1252(text), toQFont(font), device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    ShapedText result{layout.glyphRuns(), line.naturalTextWidth()};
+    // Row texts of a long listing seldom repeat: the cache is bounded, not kept whole.
+    if (cache.size() >= kShapeCacheLimit)
+        cache.clear();
+    return *cache.insert(std::move(key), std::move(result));
+}
+
+void paintLine(QPainter &painter, const DrawnItem &item, const QRectF &rect)
+{
+    const ShapedText &text = shaped(item.font, item.text, painter.device());
+    QPointF origin = rect.topLeft();
+    if (item.align == Align::Right)
+        origin.rx() += rect.width() - text.widthPx;
+    else if (item.align == Align::Center)
+        origin.rx() += (rect.width() - text.widthPx) / 2.0;
+    for (const QGlyphRun &run : text.runs)
+        painter.drawGlyphRun(origin, run);
 }
 
 } // namespace
@@ -94,12 +160,13 @@ void paintPage(QPainter &painter, const Page &page)
             if (item.opaque)
                 painter.fillRect(rect, Qt::white);
             painter.setPen(Qt::black);
-            painter.setFont(toQFont(item.font));
-            int flags = int(toQt(item.align)) | Qt::AlignTop;
-            flags |= Qt::TextDontClip;
-            if (item.wrap)
-                flags |= Qt::TextWordWrap;
-            painter.drawText(rect, flags, fromCp1252(item.text));
+            if (item.wrap) {
+                painter.setFont(toQFont(item.font));
+                painter.drawText(rect, int(toQt(item.align)) | Qt::AlignTop | Qt::TextDontClip | Qt::TextWordWrap,
+                                 fromCp1252(item.text));
+            } else if (!item.text.isEmpty()) {
+                paintLine(painter, item, rect);
+            }
             break;
         }
         case DrawnItem::Kind::Image: {
