@@ -15,8 +15,6 @@ namespace dockit::report {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-// A box outline is given in device pixels of the desk's 300-dpi printers.
-constexpr double kOutlinePixelMm = kMmPerInch / 300.0;
 // A picture that is not stretched prints at the 96 dpi it was drawn for.
 constexpr double kPictureDpi = 96.0;
 

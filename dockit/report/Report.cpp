@@ -82,6 +82,8 @@ public:
 
 private:
     static constexpr double kEpsilonMm = 1e-6;
+    // One pixel of a 72-dpi screen: no device draws a line thinner.
+    static constexpr double kThinnestLineMm = 25.4 / 72.0;
 
     void printBand(Report::BandState &band)
     {
@@ -152,9 +154,36 @@ private:
     {
         const QPointF origin(m_setup.leftMm, topMm);
         for (const ReportElement *element : band.elements) {
-            if (element->isEnabled())
-                m_page->items.append(draw(*element, origin));
+            if (!element->isEnabled())
+                continue;
+            DrawnItem item = draw(*element, origin);
+            // An opaque label hides what was drawn under it; where nothing was, its white
+            // background changes nothing on the paper and is left out of the page.
+            if (item.kind == DrawnItem::Kind::Text && item.opaque)
+                item.opaque = coversInk(item.rectMm);
+            m_page->items.append(std::move(item));
         }
+    }
+
+    // Whether anything drawn so far on the page shows inside `rect`: a text, a picture, a
+    // box's outline or a box filled with another colour than the white of the paper.
+    bool coversInk(const QRectF &rect) const
+    {
+        for (const DrawnItem &earlier : m_page->items) {
+            if (!earlier.rectMm.intersects(rect))
+                continue;
+            if (earlier.kind != DrawnItem::Kind::Box)
+                return true;
+            if (earlier.filled && earlier.fill != Qt::white)
+                return true;
+            // The outline lies on the box's edges; a screen or a coarse printer draws it at
+            // least a pixel wide, so a label this close to an edge may cover part of it.
+            const double edge = std::max(earlier.outlinePx * kOutlinePixelMm, kThinnestLineMm);
+            const QRectF inside = earlier.rectMm.adjusted(edge, edge, -edge, -edge);
+            if (!inside.contains(rect))
+                return true;
+        }
+        return false;
     }
 
     DrawnItem draw(const ReportElement &element, QPointF origin) const
