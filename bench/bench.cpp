@@ -192,10 +192,12 @@ Figures childListing(int rows, const QString &dir, bool toPdf)
     return Figures{firstPage, 0, 0, peakResidentKb()};
 }
 
-double medianStartSeconds(const QString &program, const QStringList &arguments, const QString &drive)
+// Start-up from process start to the launcher shown (and closed), against the bare window;
+// the two programs take turns so that both meet the same machine, after a few warm-up runs.
+std::pair<double, double> medianStartSeconds(const QString &launcher, const QStringList &arguments,
+                                             const QString &bare, const QString &drive)
 {
-    QList<double> times;
-    for (int i = 0; i < 11; ++i) {
+    const auto once = [&](const QString &program, const QStringList &args) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -203,12 +205,23 @@ double medianStartSeconds(const QString &program, const QStringList &arguments, 
         process.setProcessEnvironment(env);
         QElapsedTimer timer;
         timer.start();
-        process.start(program, arguments);
+        process.start(program, args);
         process.waitForFinished(-1);
-        times.append(timer.nsecsElapsed() / 1e9);
+        return timer.nsecsElapsed() / 1e9;
+    };
+    for (int i = 0; i < 3; ++i) {
+        once(launcher, arguments);
+        once(bare, {});
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    QList<double> launcherTimes;
+    QList<double> bareTimes;
+    for (int i = 0; i < 41; ++i) {
+        launcherTimes.append(once(launcher, arguments));
+        bareTimes.append(once(bare, {}));
+    }
+    std::sort(launcherTimes.begin(), launcherTimes.end());
+    std::sort(bareTimes.begin(), bareTimes.end());
+    return {launcherTimes[launcherTimes.size() / 2], bareTimes[bareTimes.size() / 2]};
 }
 
 QString verdict(bool met) { return met ? u"met"_s : u"MISSED"_s; }
@@ -245,14 +258,14 @@ int parent(bool quick)
 
     const QString bin = QCoreApplication::applicationDirPath();
     const QString sample = QDir(bin + u"/../../samples/lumpsum"_s).absolutePath();
-    const double launcher = medianStartSeconds(bin + u"/lumpsum"_s, {u"--press"_s, QString()}, sample);
-    const double bare = medianStartSeconds(bin + u"/bare_window"_s, {}, sample);
+    const auto [launcher, bare] =
+        medianStartSeconds(bin + u"/lumpsum"_s, {u"--press"_s, QString()}, bin + u"/bare_window"_s, sample);
 
     const int rows = quick ? 10000 : 100000;
     const Figures firstPage = runChild({u"preview"_s, QString::number(rows), dir.path()});
     const Figures listing = runChild({u"listing"_s, QString::number(rows), dir.path()});
 
-    out << "\nStart-up to the launcher shown and closed (offscreen, median of 11):\n"
+    out << "\nStart-up to the launcher shown and closed (offscreen, median of 41, taking turns):\n"
         << QString(u"  lumpsum %1 s, bare Qt window %2 s, ratio %3\n"_s)
                .arg(launcher, 0, 'f', 3).arg(bare, 0, 'f', 3).arg(launcher / bare, 0, 'f', 2);
     out << QString(u"\nHistory listing of %1 rows: first preview page after %2 s; whole PDF %3 pages in %4 s"

@@ -82,6 +82,8 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     launcher->showAtStart();
 
     if (parser.isSet(press)) {
+        // The window is shown and painted, as the clerk would see it, before any press.
+        QCoreApplication::processEvents();
         const int status = pressInTurn(*launcher, names);
         launcher->close();
         if (status == 0 && platform::Application::errorsShown() > 0)
