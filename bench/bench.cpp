@@ -232,7 +232,8 @@ int parent(bool quick)
     const QList<int> sizes = quick ? QList<int>{1, 100} : QList<int>{1, 100, 1000, 10000};
 
     out << "Payment documents to PDF (engine: form reads Velp.txt, lays out, writes the PDF;\n"
-           "floor: the recorded pages drawn by bare QPainter calls into QPdfWriter)\n\n";
+           "floor: the recorded pages drawn by bare QPainter calls into QPdfWriter;\n"
+           "fastest of three turns up to 1,000 records)\n\n";
     out << QString(u"%1 %2 %3 %4 %5 %6 %7\n"_s)
                .arg(u"records"_s, 8).arg(u"engine s"_s, 10).arg(u"pages/s"_s, 9).arg(u"peak MB"_s, 8)
                .arg(u"KB/page"_s, 8).arg(u"floor s"_s, 9).arg(u"engine/floor"_s, 13);
@@ -240,8 +241,18 @@ int parent(bool quick)
     Figures tenThousand;
     double thousandRatio = 0;
     for (const int records : sizes) {
-        const Figures engine = runChild({u"engine"_s, QString::number(records), dir.path()});
-        const Figures floor = runChild({u"floor"_s, QString::number(records), dir.path()});
+        // Engine and floor take turns, three times up to 1,000 records; the fastest of each
+        // counts, the run least disturbed by the rest of the machine.
+        Figures engine;
+        Figures floor;
+        for (int turn = 0; turn < (records <= 1000 ? 3 : 1); ++turn) {
+            const Figures e = runChild({u"engine"_s, QString::number(records), dir.path()});
+            const Figures f = runChild({u"floor"_s, QString::number(records), dir.path()});
+            if (turn == 0 || e.seconds < engine.seconds)
+                engine = e;
+            if (turn == 0 || f.seconds < floor.seconds)
+                floor = f;
+        }
         const double ratio = engine.seconds / floor.seconds;
         out << QString(u"%1 %2 %3 %4 %5 %6 %7\n"_s)
                    .arg(records, 8).arg(engine.seconds, 10, 'f', 3).arg(engine.pages / engine.seconds, 9, 'f', 0)

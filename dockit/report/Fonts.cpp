@@ -22,8 +22,7 @@ struct MeasureKey
 
 size_t qHash(const MeasureKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.font.family, key.font.pointSize, key.font.bold, key.font.italic,
-                      key.font.underline, key.text);
+    return qHashMulti(seed, key.font, key.text);
 }
 
 const QImage &measuringDevice()
@@ -35,6 +34,16 @@ const QImage &measuringDevice()
         return image;
     }();
     return device;
+}
+
+// Finding a font is costly and a template uses only a handful: each is found once.
+const QFontMetricsF &metricsOf(const FontSpec &spec)
+{
+    static QHash<FontSpec, QFontMetricsF> metrics;
+    auto found = metrics.constFind(spec);
+    if (found == metrics.constEnd())
+        found = metrics.insert(spec, QFontMetricsF(toQFont(spec), &measuringDevice()));
+    return *found;
 }
 
 } // namespace
@@ -57,8 +66,7 @@ double textWidthMm(const FontSpec &spec, QByteArrayView text)
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
-    const QFontMetricsF metrics(toQFont(spec), &measuringDevice());
-    const double width = metrics.horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+    const double width = metricsOf(spec).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
     // Labels repeat page after page; row texts of a long listing do not, so the cache is
     // bounded rather than holding every row for the life of the program.
     if (cache.size() >= kMeasureCacheLimit)
@@ -69,10 +77,9 @@ double textWidthMm(const FontSpec &spec, QByteArrayView text)
 
 QSizeF wrappedTextSizeMm(const FontSpec &spec, QByteArrayView text, double widthMm)
 {
-    const QFontMetricsF metrics(toQFont(spec), &measuringDevice());
     const double pxPerMm = kMeasureDpi / kMmPerInch;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
-                                               fromCp1252(text));
+    const QRectF bounds = metricsOf(spec).boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
+                                                       fromCp1252(text));
     return QSizeF(bounds.width() / pxPerMm, bounds.height() / pxPerMm);
 }
 

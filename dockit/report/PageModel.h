@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHashFunctions>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
@@ -20,6 +21,10 @@ struct FontSpec
     bool underline = false;
 
     friend bool operator==(const FontSpec &, const FontSpec &) = default;
+    friend size_t qHash(const FontSpec &font, size_t seed = 0)
+    {
+        return qHashMulti(seed, font.family, font.pointSize, font.bold, font.italic, font.underline);
+    }
 };
 
 enum class Align { Left, Right, Center };

@@ -88,8 +88,7 @@ struct ShapeKey
 
 size_t qHash(const ShapeKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.font.family, key.font.pointSize, key.font.bold, key.font.italic,
-                      key.font.underline, key.text, key.dpi);
+    return qHashMulti(seed, key.font, key.text, key.dpi);
 }
 
 constexpr qsizetype kShapeCacheLimit = 4096;
