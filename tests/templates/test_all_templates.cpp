@@ -1,0 +1,80 @@
+// Every template of every program loads, and every form binds the names its code uses.
+#include "support/Fixtures.h"
+
+#include "depositpay/Unit10.h"
+#include "dockit/Uvelp.h"
+#include "dockit/report/Template.h"
+#include "feeguide/Uarrec1.h"
+#include "feeguide/Unit3.h"
+#include "feeguide/Uvelp1.h"
+#include "projsheet/Unit2.h"
+#include "regsearch/Unit2.h"
+#include "regsearch/Unit3.h"
+#include "regsearch/Unit4.h"
+#include "regsearch/Unit5A.h"
+
+#include <QDirIterator>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace dockit::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(AllTemplates, LoadWithoutError)
+{
+    QStringList loaded;
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s}) {
+        QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            EXPECT_NO_THROW(dockit::report::loadTemplate(path)) << path.toStdString();
+            loaded << path;
+        }
+    }
+    for (const QString &expected : {u":/dockit/Uvelp.xml"_s, u":/projsheet/Unit2.xml"_s, u":/depositpay/Unit10.xml"_s,
+                                    u":/regsearch/Unit2.xml"_s, u":/feeguide/Uvelp1.xml"_s, u":/feeguide/Uarrec1.xml"_s})
+        EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
+}
+
+struct FormCase
+{
+    const char *name;
+    std::function<std::unique_ptr<QObject>()> create;
+    friend void PrintTo(const FormCase &c, std::ostream *os) { *os << c.name; }
+};
+
+template <typename Form>
+FormCase form(const char *name)
+{
+    return FormCase{name, [] { return std::unique_ptr<QObject>(new Form); }};
+}
+
+class EveryForm : public ::testing::TestWithParam<FormCase>
+{
+};
+
+// With no host files at all, the only box a form may show is the missing file's.
+TEST_P(EveryForm, BindsEveryNameItsCodeUses)
+{
+    HostFolder host;
+    BoxRecorder boxes;
+    EXPECT_NO_THROW(GetParam().create());
+    for (const QString &text : boxes.texts())
+        EXPECT_EQ(text, u"File not found."_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EveryForm,
+    ::testing::Values(form<dockit::TFVelp>("TFVelp"), form<projsheet::TFCALCFUTURO>("TFCALCFUTURO"),
+                      form<depositpay::TForm10>("TForm10"), form<regsearch::TForm2>("regsearch_TForm2"),
+                      form<regsearch::TForm3>("regsearch_TForm3"), form<regsearch::TForm4>("regsearch_TForm4"),
+                      form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
+                      form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1")),
+    [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
+
+} // namespace
