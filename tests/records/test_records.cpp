@@ -23,6 +23,7 @@ struct LineCase
     const char *name;
     QByteArray content;
     QList<QByteArray> lines;
+    friend void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class RecordLines : public ::testing::TestWithParam<LineCase>
@@ -88,6 +89,7 @@ struct FieldCase
     int start;
     int width;
     QByteArray expected;
+    friend void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class Fields : public ::testing::TestWithParam<FieldCase>

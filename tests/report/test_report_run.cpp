@@ -138,6 +138,7 @@ struct SizeCase
     const char *autosize;
     double left;  // expected, mm on the page
     double right; // expected
+    friend void PrintTo(const SizeCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class AutoSize : public ::testing::TestWithParam<SizeCase>

@@ -24,6 +24,7 @@ struct BrokenCase
     const char *name;
     QByteArray body; // inside <report name="R">, on line 2
     const char *message;
+    friend void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class BrokenTemplates : public ::testing::TestWithParam<BrokenCase>
