@@ -10,19 +10,18 @@
 
 #include <cstdlib>
 
-namespace dockit::fuzz {
 namespace {
 
 QTemporaryDir *g_drive = nullptr;
 
 // Pages are checked as they come and not kept, so long runs stay small.
-class CheckingSink : public report::PageSink
+class CheckingSink : public dockit::report::PageSink
 {
 public:
-    void addPage(report::Page &&page) override
+    void addPage(dockit::report::Page &&page) override
     {
-        for (const report::DrawnItem &item : page.items) {
-            if (!item.rectMm.isValid() && item.kind != report::DrawnItem::Kind::Text)
+        for (const dockit::report::DrawnItem &item : page.items) {
+            if (!item.rectMm.isValid() && item.kind != dockit::report::DrawnItem::Kind::Text)
                 std::abort();
         }
     }
@@ -30,10 +29,8 @@ public:
 
 } // namespace
 
-void startHost()
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    if (g_drive)
-        return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz";
@@ -42,9 +39,12 @@ void startHost()
     g_drive = new QTemporaryDir;
     QDir(g_drive->path()).mkpath(QStringLiteral("VESTRAN"));
     qputenv("DOCKIT_DRIVE_C", g_drive->path().toLocal8Bit());
-    platform::Application::setTitle(QStringLiteral("fuzz"));
-    platform::Application::setUnattended(true);
+    dockit::platform::Application::setTitle(QStringLiteral("fuzz"));
+    dockit::platform::Application::setUnattended(true);
+    return 0;
 }
+
+namespace dockit::fuzz {
 
 void writeHostFile(const QString &name, const QByteArray &content)
 {

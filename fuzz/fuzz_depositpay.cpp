@@ -3,19 +3,8 @@
 
 #include "depositpay/Unit10.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    dockit::fuzz::startHost();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace dockit;
-    fuzz::resetProgram();
-    fuzz::writeHostFile(QStringLiteral("depositpay.txt"), data, size);
-    auto *form = new depositpay::TForm10;
-    fuzz::runToPages(form->QuickRep1);
-    delete form;
+    dockit::fuzz::runForm<depositpay::TForm10>(QStringLiteral("depositpay.txt"), data, size);
     return 0;
 }

@@ -3,18 +3,12 @@
 
 #include "lumpsum/Unit1.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    dockit::fuzz::startHost();
     QByteArray velp;
     for (int line = 1; line <= 5; ++line)
         velp += QByteArray(line == 5 ? 118 : 250, char('0' + line)) + "\r\n";
     dockit::fuzz::writeHostFile(QStringLiteral("Velp.txt"), velp);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
     dockit::fuzz::resetProgram();
     dockit::fuzz::writeHostFile(QStringLiteral("PARAM01.txt"), data, size);
     lumpsum::TForm1 launcher;

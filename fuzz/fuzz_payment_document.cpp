@@ -3,19 +3,8 @@
 
 #include "dockit/Uvelp.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    dockit::fuzz::startHost();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace dockit;
-    fuzz::resetProgram();
-    fuzz::writeHostFile(QStringLiteral("Velp.txt"), data, size);
-    auto *form = new TFVelp;
-    fuzz::runToPages(form->QuickRep1);
-    delete form;
+    dockit::fuzz::runForm<dockit::TFVelp>(QStringLiteral("Velp.txt"), data, size);
     return 0;
 }

@@ -37,36 +37,36 @@ const QImage &measuringDevice()
 }
 
 // Finding a font is costly and a template uses only a handful: each is found once.
-const QFontMetricsF &metricsOf(const FontSpec &spec)
+const QFontMetricsF &metricsOf(const FontSpec &face)
 {
     static QHash<FontSpec, QFontMetricsF> metrics;
-    auto found = metrics.constFind(spec);
+    auto found = metrics.constFind(face);
     if (found == metrics.constEnd())
-        found = metrics.insert(spec, QFontMetricsF(toQFont(spec), &measuringDevice()));
+        found = metrics.insert(face, QFontMetricsF(toQFont(face), &measuringDevice()));
     return *found;
 }
 
 } // namespace
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontSpec &face)
 {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(face.family);
+    font.setPointSizeF(face.pointSize);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-double textWidthMm(const FontSpec &spec, QByteArrayView text)
+double textWidthMm(const FontSpec &face, QByteArrayView text)
 {
     static QHash<MeasureKey, double> cache;
-    MeasureKey key{spec, text.toByteArray()};
+    MeasureKey key{face, text.toByteArray()};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
-    const double width = metricsOf(spec).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+    const double width = metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
     // Labels repeat page after page; row texts of a long listing do not, so the cache is
     // bounded rather than holding every row for the life of the program.
     if (cache.size() >= kMeasureCacheLimit)
@@ -75,10 +75,10 @@ double textWidthMm(const FontSpec &spec, QByteArrayView text)
     return width;
 }
 
-QSizeF wrappedTextSizeMm(const FontSpec &spec, QByteArrayView text, double widthMm)
+QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm)
 {
     const double pxPerMm = kMeasureDpi / kMmPerInch;
-    const QRectF bounds = metricsOf(spec).boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
+    const QRectF bounds = metricsOf(face).boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
                                                        fromCp1252(text));
     return QSizeF(bounds.width() / pxPerMm, bounds.height() / pxPerMm);
 }
