@@ -4,17 +4,25 @@
 
 namespace dockit::report {
 
-// A template that cannot be used: names the template, the line and the element.
+// A template that cannot be used: names the template, and the line and the element where
+// there is one ("Template Unit2.xml, line 12, element <text name="QRDATA">: ...").
 class TemplateError : public Error
 {
 public:
     TemplateError(const QString &source, qint64 line, const QString &element, const QString &message)
-        : Error(element.isEmpty() ? QStringLiteral("Template %1, line %2: %3").arg(source).arg(line).arg(message)
-                                  : QStringLiteral("Template %1, line %2, element %3: %4")
-                                        .arg(source)
-                                        .arg(line)
-                                        .arg(element, message))
+        : Error(describe(source, line, element) + QStringLiteral(": ") + message)
     {
+    }
+
+private:
+    static QString describe(const QString &source, qint64 line, const QString &element)
+    {
+        QString where = QStringLiteral("Template ") + source;
+        if (line > 0)
+            where += QStringLiteral(", line ") + QString::number(line);
+        if (!element.isEmpty())
+            where += QStringLiteral(", element ") + element;
+        return where;
     }
 };
 

@@ -86,3 +86,18 @@ TEST(Templates, LikeCopiesEverythingButNameAndPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Templates, FormBindingANameTheTemplateLacksFailsAtOnce)
+{
+    Report report(parseTemplate("<report name=\"R\"><band name=\"B\"><text name=\"T\"/></band></report>", u"R.xml"_s));
+    try {
+        report.element(u"QRNome1");
+        FAIL() << "no error";
+    } catch (const TemplateError &e) {
+        EXPECT_EQ(e.message(), u"Template R.xml: has no element named \"QRNome1\""_s);
+    }
+}
+
+} // namespace
