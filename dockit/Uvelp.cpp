@@ -113,18 +113,16 @@ Text paymentField(const LineGroup &record, int line, int start, int width)
 TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/Uvelp.xml"_s)
 {
     // Every name the handlers use is bound now: a template without one fails here.
-    for (const PaymentField &f : kFields) {
-        bind(f.copy1);
-        bind(f.copy2);
-    }
-    bind(kBarcodeNumber.copy1);
-    bind(kBarcodeNumber.copy2);
+    for (const PaymentField &f : kFields)
+        m_fieldLabels.emplace_back(&bind(f.copy1), &bind(f.copy2));
     for (const HidingRule &rule : kHidingRules) {
+        Labels &captions = m_hiddenCaptions.emplace_back();
         for (const QStringView name : rule.captions)
-            bind(name);
+            captions.push_back(&bind(name));
     }
     for (const QStringView name : kCourtFeeGroup)
-        bind(name);
+        m_courtFeeGroup.push_back(&bind(name));
+    m_barcodeImages = {&bind(kBarcodeNumber.copy1), &bind(kBarcodeNumber.copy2)};
     if (surcharge == Surcharge::Unaccented) {
         bind(u"QRAcrescl1").setCaption("Acrescimos de 20%");
         bind(u"QRAcrescl2").setCaption("Acrescimos de 20%");
@@ -161,10 +159,11 @@ void TFVelp::QuickRep1NeedData(bool &moreData)
 
 void TFVelp::fillFields(const LineGroup &record)
 {
-    for (const PaymentField &f : kFields) {
-        report::ReportElement &first = bind(f.copy1);
-        first.setCaption(paymentField(record, f.line, f.start, f.width));
-        bind(f.copy2).setCaption(first.caption());
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const PaymentField &f = kFields[i];
+        const auto [copy1, copy2] = m_fieldLabels[i];
+        copy1->setCaption(paymentField(record, f.line, f.start, f.width));
+        copy2->setCaption(copy1->caption());
     }
 }
 
@@ -175,13 +174,14 @@ void TFVelp::showCaptionsOf(const LineGroup &record)
     const auto hasAmount = [&](int start) {
         return !isBlank(paymentField(record, 4, start, kAmountWidth), kAmountWidth);
     };
-    for (const HidingRule &rule : kHidingRules) {
-        for (const QStringView name : rule.captions)
-            bind(name).setEnabled(hasAmount(rule.start));
+    for (std::size_t i = 0; i < kHidingRules.size(); ++i) {
+        const bool shown = hasAmount(kHidingRules[i].start);
+        for (report::ReportElement *caption : m_hiddenCaptions[i])
+            caption->setEnabled(shown);
     }
     const bool courtFees = hasAmount(kCitationStart);
-    for (const QStringView name : kCourtFeeGroup)
-        bind(name).setEnabled(courtFees);
+    for (report::ReportElement *label : m_courtFeeGroup)
+        label->setEnabled(courtFees);
 }
 
 // The barcode goes straight to the two images; the clerk's clipboard is left alone.
@@ -191,8 +191,8 @@ void TFVelp::drawBarcode(const LineGroup &record)
     const Text digits =
         paymentField(record, kBarcodeNumber.line, kBarcodeNumber.start, kBarcodeNumber.width);
     const QImage symbol = barcode::renderInterleaved2of5(digits);
-    bind(kBarcodeNumber.copy1).setPicture(symbol);
-    bind(kBarcodeNumber.copy2).setPicture(symbol);
+    for (report::ReportElement *image : m_barcodeImages)
+        image->setPicture(symbol);
 }
 
 } // namespace dockit

@@ -1,11 +1,14 @@
 #include "Programs.h"
 
+#include "support/Fixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +34,7 @@ void Desk::write(const QString &name, const QByteArray &content) const
 
 void Desk::writeLines(const QString &name, const QList<QByteArray> &lines) const
 {
-    QByteArray content;
-    for (const QByteArray &line : lines)
-        content += line + "\r\n";
-    write(name, content);
+    write(name, testing::hostLines(lines));
 }
 
 Finished Desk::press(const QString &program, const QString &buttons, const QStringList &environment) const
@@ -100,6 +100,20 @@ QString pdfText(const QString &pdf, int page)
         arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
     arguments << pdf << u"-"_s;
     return QString::fromUtf8(runTool(u"pdftotext"_s, arguments));
+}
+
+QString scanBarcodes(const QString &pdf, int page, double topMm, double heightMm)
+{
+    constexpr double kDpi = 200.0;
+    const auto px = [](double mm) { return QString::number(qRound(mm / 25.4 * kDpi)); };
+    QTemporaryDir dir;
+    const QString png = dir.filePath(u"band"_s);
+    runTool(u"pdftoppm"_s, {u"-r"_s, QString::number(kDpi), u"-png"_s, u"-singlefile"_s, u"-f"_s,
+                            QString::number(page), u"-l"_s, QString::number(page), u"-x"_s, u"0"_s, u"-y"_s,
+                            px(topMm), u"-W"_s, px(210.0), u"-H"_s, px(heightMm), pdf, png});
+    return QString::fromLatin1(
+               runTool(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, u"-Sdisable"_s, u"-Si25.enable"_s, png + u".png"_s}))
+        .trimmed();
 }
 
 } // namespace dockit::e2e

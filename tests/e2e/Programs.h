@@ -40,5 +40,9 @@ QByteArray runTool(const QString &tool, const QStringList &arguments);
 int pageCount(const QString &pdf);
 QString pdfText(const QString &pdf, int page = 0);
 QSizeF pageSizePoints(const QString &pdf);
+// What zbar reads as Interleaved 2 of 5 in a band of one A4 page rendered at 200 dpi (from
+// `topMm` down, `heightMm` high), one symbol per line. Copies are read one band at a time:
+// zbar reports a symbol once per picture, however often it stands there.
+QString scanBarcodes(const QString &pdf, int page, double topMm, double heightMm);
 
 } // namespace dockit::e2e

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QSizeF>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,26 +13,9 @@ using feeguide::testing::FeeRecord;
 
 namespace {
 
-// Rasterising at 200 dpi, an A4 page is 1654 x 2339 pixels and the cut line between the two
-// copies lies 137.5 mm down, at pixel row 1083.
-constexpr int kDpi = 200;
-constexpr int kPageWidthPx = 1654;
-constexpr int kPageHeightPx = 2339;
-constexpr int kCutRowPx = 1083;
-
-// What zbar reads as Interleaved 2 of 5 in one part of one page, one symbol per line.
-QString scanBarcodes(const QString &pdf, int page, int topPx, int heightPx)
-{
-    QTemporaryDir dir;
-    const QString png = dir.filePath(u"part"_s);
-    runTool(u"pdftoppm"_s, {u"-r"_s, QString::number(kDpi), u"-png"_s, u"-singlefile"_s,
-                            u"-f"_s, QString::number(page), u"-l"_s, QString::number(page),
-                            u"-x"_s, u"0"_s, u"-y"_s, QString::number(topPx),
-                            u"-W"_s, QString::number(kPageWidthPx), u"-H"_s, QString::number(heightPx), pdf, png});
-    return QString::fromLatin1(
-               runTool(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, u"-Sdisable"_s, u"-Si25.enable"_s, png + u".png"_s}))
-        .trimmed();
-}
+// The cut line between the two copies lies 137.5 mm down the A4 page.
+constexpr double kCutMm = 137.5;
+constexpr double kPageHeightMm = 297.0;
 
 QList<FeeRecord> twoFeeRecords()
 {
@@ -71,8 +53,8 @@ TEST(FeeguideE2E, PrintButtonLeavesOnePdfWhoseBarcodesScanAndEndsTheProgram)
     EXPECT_NEAR(a4.height(), 841.9, 1.0);
     for (int page = 1; page <= 2; ++page) {
         const QString digits = records[page - 1].digits;
-        EXPECT_EQ(scanBarcodes(pdf, page, 0, kCutRowPx), digits) << "taxpayer copy, page " << page;
-        EXPECT_EQ(scanBarcodes(pdf, page, kCutRowPx, kPageHeightPx - kCutRowPx), digits) << "bank copy, page " << page;
+        EXPECT_EQ(scanBarcodes(pdf, page, 0, kCutMm), digits) << "taxpayer copy, page " << page;
+        EXPECT_EQ(scanBarcodes(pdf, page, kCutMm, kPageHeightMm - kCutMm), digits) << "bank copy, page " << page;
         EXPECT_TRUE(pdfText(pdf, page).contains(records[page - 1].depositor));
     }
 }

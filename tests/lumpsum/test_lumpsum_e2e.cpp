@@ -1,8 +1,8 @@
 #include "e2e/Programs.h"
 #include "support/PaymentRecord.h"
 
-#include <QImage>
-#include <QTemporaryDir>
+#include <QSizeF>
+
 
 #include <gtest/gtest.h>
 
@@ -20,23 +20,10 @@ QByteArray controlLine(char mode, char selector)
     return line;
 }
 
-// The two copies of a page, rendered at 200 dpi and read by zbar one copy at a time.
+// The two copies of a page, above and below its middle, each read by zbar on its own.
 QStringList scanCopies(const QString &pdf, int page)
 {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(u"page"_s);
-    runTool(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, QString::number(page), u"-l"_s,
-                            QString::number(page), u"-singlefile"_s, pdf, prefix});
-    const QImage rendered(prefix + u".png"_s);
-    QStringList found;
-    const int half = rendered.height() / 2;
-    for (const int top : {0, half}) {
-        const QString copy = dir.filePath(u"copy-%1.png"_s.arg(top));
-        rendered.copy(0, top, rendered.width(), half).save(copy);
-        found << QString::fromLatin1(runTool(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, u"-Sdisable"_s, u"-Si25.enable"_s, copy}))
-                     .trimmed();
-    }
-    return found;
+    return {scanBarcodes(pdf, page, 0.0, 148.5), scanBarcodes(pdf, page, 148.5, 148.5)};
 }
 
 const QByteArray kSecondBarcode = "85670000055358201570000000001234567890123457";

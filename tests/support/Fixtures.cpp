@@ -28,12 +28,17 @@ void HostFolder::write(const QString &name, const QByteArray &content) const
     file.write(content);
 }
 
-void HostFolder::writeLines(const QString &name, const QList<QByteArray> &lines) const
+QByteArray hostLines(const QList<QByteArray> &lines)
 {
     QByteArray content;
     for (const QByteArray &line : lines)
         content += line + "\r\n";
-    write(name, content);
+    return content;
+}
+
+void HostFolder::writeLines(const QString &name, const QList<QByteArray> &lines) const
+{
+    write(name, hostLines(lines));
 }
 
 void RecordingOutput::record(RecordedJob::Kind kind, report::Report &report)

@@ -13,6 +13,9 @@
 
 namespace dockit::testing {
 
+// Lines as the host writes them: each ended by CR LF.
+QByteArray hostLines(const QList<QByteArray> &lines);
+
 // A host's drive C: in a temporary folder, with its VESTRAN directory; DOCKIT_DRIVE_C
 // points at it for as long as it lives.
 class HostFolder
