@@ -4,7 +4,7 @@
 //   dockit_bench [--quick]
 #include "support/PaymentRecord.h"
 
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/records/Cp1252.h"
 #include "dockit/report/Fonts.h"
@@ -12,7 +12,7 @@
 #include "dockit/report/PageSink.h"
 #include "dockit/report/PdfSink.h"
 #include "dockit/report/PreviewWindow.h"
-#include "regsearch/Unit3.h"
+#include "regsearch/HistoryListing.h"
 
 #include <QApplication>
 #include <QDir>

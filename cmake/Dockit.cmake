@@ -14,7 +14,7 @@ function(dockit_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;TEMPLATES" ${ARGN})
   add_library(${name}_forms STATIC ${ARG_SOURCES})
   target_link_libraries(${name}_forms PUBLIC dockit)
-  # The launcher's generated ui_Unit1.h is seen by the program's main and by its tests.
+  # The launcher's generated ui_Launcher.h is seen by the program's main and by its tests.
   target_include_directories(${name}_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..
     ${CMAKE_CURRENT_BINARY_DIR}/${name}_forms_autogen/include)
   dockit_strict_text(${name}_forms)

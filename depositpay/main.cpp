@@ -1,4 +1,4 @@
-#include "depositpay/Unit1.h"
+#include "depositpay/Launcher.h"
 #include "dockit/ProgramMain.h"
 
 int main(int argc, char **argv)

@@ -1,5 +1,5 @@
 #include "dockit/ProgramMain.h"
-#include "feeguide/Unit1.h"
+#include "feeguide/Launcher.h"
 
 int main(int argc, char **argv)
 {

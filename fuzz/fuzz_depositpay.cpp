@@ -1,7 +1,7 @@
 // Arbitrary bytes as depositpay.txt, printed through the release document.
 #include "FuzzHost.h"
 
-#include "depositpay/Unit10.h"
+#include "depositpay/ReleaseDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,9 +2,9 @@
 // report twice, as its heading dates live across runs.
 #include "FuzzHost.h"
 
-#include "feeguide/Uarrec1.h"
-#include "feeguide/Unit3.h"
-#include "feeguide/Uvelp1.h"
+#include "feeguide/CollectionsReport.h"
+#include "feeguide/GuideStatement.h"
+#include "feeguide/FeePaymentDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

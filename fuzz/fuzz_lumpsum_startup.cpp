@@ -1,7 +1,7 @@
 // Arbitrary bytes as the control file, read by lumpsum's start-up with a sample payment file.
 #include "FuzzHost.h"
 
-#include "lumpsum/Unit1.h"
+#include "lumpsum/Launcher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Arbitrary bytes as the payment file, printed through the payment document.
 #include "FuzzHost.h"
 
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Arbitrary bytes as calc90.txt, printed through the future calculation sheet.
 #include "FuzzHost.h"
 
-#include "projsheet/Unit2.h"
+#include "projsheet/CalculationSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,10 +1,10 @@
 // Arbitrary bytes as each of the four search files, run through its listing.
 #include "FuzzHost.h"
 
-#include "regsearch/Unit2.h"
-#include "regsearch/Unit3.h"
-#include "regsearch/Unit4.h"
-#include "regsearch/Unit5A.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/VehicleListing.h"
+#include "regsearch/GenericListing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,5 @@
 #include "dockit/ProgramMain.h"
-#include "lumpsum/Unit1.h"
+#include "lumpsum/Launcher.h"
 
 int main(int argc, char **argv)
 {

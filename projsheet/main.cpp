@@ -1,5 +1,5 @@
 #include "dockit/ProgramMain.h"
-#include "projsheet/Unit1.h"
+#include "projsheet/Launcher.h"
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
 #include "dockit/ProgramMain.h"
-#include "regsearch/Unit1.h"
+#include "regsearch/Launcher.h"
 
 int main(int argc, char **argv)
 {

@@ -5,7 +5,7 @@
 namespace dockit::report {
 
 // A template that cannot be used: names the template, and the line and the element where
-// there is one ("Template Unit2.xml, line 12, element <text name="QRDATA">: ...").
+// there is one ("Template CalculationSheet.xml, line 12, element <text name="QRDATA">: ...").
 class TemplateError : public Error
 {
 public:

@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 
-#include "depositpay/Unit1.h"
+#include "depositpay/Launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "FeeRecord.h"
 #include "dockit/barcode/Interleaved2of5.h"
 #include "dockit/records/Cp1252.h"
-#include "feeguide/Unit1.h"
+#include "feeguide/Launcher.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

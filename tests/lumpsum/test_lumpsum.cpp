@@ -1,7 +1,7 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
-#include "lumpsum/Unit1.h"
+#include "lumpsum/Launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 
-#include "projsheet/Unit1.h"
+#include "projsheet/Launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/Fixtures.h"
 
 #include "dockit/records/Cp1252.h"
-#include "regsearch/Unit1.h"
+#include "regsearch/Launcher.h"
 
 #include <QLocale>
 

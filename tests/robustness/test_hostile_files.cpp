@@ -3,10 +3,10 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 #include "dockit/report/PdfSink.h"
-#include "lumpsum/Unit1.h"
-#include "projsheet/Unit2.h"
+#include "lumpsum/Launcher.h"
+#include "projsheet/CalculationSheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // Every template of every program loads, and every form binds the names its code uses.
 #include "support/Fixtures.h"
 
-#include "depositpay/Unit10.h"
-#include "dockit/Uvelp.h"
+#include "depositpay/ReleaseDocument.h"
+#include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
-#include "feeguide/Uarrec1.h"
-#include "feeguide/Unit3.h"
-#include "feeguide/Uvelp1.h"
-#include "projsheet/Unit2.h"
-#include "regsearch/Unit2.h"
-#include "regsearch/Unit3.h"
-#include "regsearch/Unit4.h"
-#include "regsearch/Unit5A.h"
+#include "feeguide/CollectionsReport.h"
+#include "feeguide/GuideStatement.h"
+#include "feeguide/FeePaymentDocument.h"
+#include "projsheet/CalculationSheet.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/VehicleListing.h"
+#include "regsearch/GenericListing.h"
 
 #include <QDirIterator>
 
@@ -36,8 +36,8 @@ TEST(AllTemplates, LoadWithoutError)
             loaded << path;
         }
     }
-    for (const QString &expected : {u":/dockit/Uvelp.xml"_s, u":/projsheet/Unit2.xml"_s, u":/depositpay/Unit10.xml"_s,
-                                    u":/regsearch/Unit2.xml"_s, u":/feeguide/Uvelp1.xml"_s, u":/feeguide/Uarrec1.xml"_s})
+    for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
+                                    u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 

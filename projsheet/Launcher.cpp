@@ -1,8 +1,8 @@
-#include "depositpay/Unit1.h"
+#include "projsheet/Launcher.h"
 
-#include "depositpay/Unit10.h"
+#include "projsheet/CalculationSheet.h"
 
-namespace depositpay {
+namespace projsheet {
 
 TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
 {
@@ -14,7 +14,7 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
 // One print per program run: the button stays disabled after it.
 void TForm1::Button1Click()
 {
-    printAndKeepDisabled(ui.Button1, [] () -> dockit::report::Report & { return (new TForm10)->QuickRep1; });
+    printAndKeepDisabled(ui.Button1, [] () -> dockit::report::Report & { return (new TFCALCFUTURO)->QuickRep1; });
 }
 
-} // namespace depositpay
+} // namespace projsheet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dockit/LauncherWindow.h"
-#include "projsheet/ui_Unit1.h"
+#include "projsheet/ui_Launcher.h"
 
 namespace projsheet {
 

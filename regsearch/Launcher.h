@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dockit/LauncherWindow.h"
-#include "regsearch/ui_Unit1.h"
+#include "regsearch/ui_Launcher.h"
 
 namespace regsearch {
 

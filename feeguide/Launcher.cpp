@@ -1,8 +1,8 @@
-#include "feeguide/Unit1.h"
+#include "feeguide/Launcher.h"
 
-#include "feeguide/Uarrec1.h"
-#include "feeguide/Unit3.h"
-#include "feeguide/Uvelp1.h"
+#include "feeguide/CollectionsReport.h"
+#include "feeguide/GuideStatement.h"
+#include "feeguide/FeePaymentDocument.h"
 
 namespace feeguide {
 

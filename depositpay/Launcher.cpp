@@ -1,8 +1,8 @@
-#include "projsheet/Unit1.h"
+#include "depositpay/Launcher.h"
 
-#include "projsheet/Unit2.h"
+#include "depositpay/ReleaseDocument.h"
 
-namespace projsheet {
+namespace depositpay {
 
 TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
 {
@@ -14,7 +14,7 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
 // One print per program run: the button stays disabled after it.
 void TForm1::Button1Click()
 {
-    printAndKeepDisabled(ui.Button1, [] () -> dockit::report::Report & { return (new TFCALCFUTURO)->QuickRep1; });
+    printAndKeepDisabled(ui.Button1, [] () -> dockit::report::Report & { return (new TForm10)->QuickRep1; });
 }
 
-} // namespace projsheet
+} // namespace depositpay

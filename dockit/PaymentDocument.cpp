@@ -1,4 +1,4 @@
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 
 #include "dockit/barcode/Interleaved2of5.h"
 
@@ -110,7 +110,7 @@ Text paymentField(const LineGroup &record, int line, int start, int width)
 
 } // namespace
 
-TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/Uvelp.xml"_s)
+TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/PaymentDocument.xml"_s)
 {
     // Every name the handlers use is bound now: a template without one fails here.
     for (const PaymentField &f : kFields)

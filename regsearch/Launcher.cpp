@@ -1,11 +1,11 @@
-#include "regsearch/Unit1.h"
+#include "regsearch/Launcher.h"
 
 #include "dockit/platform/Application.h"
 #include "dockit/records/Records.h"
-#include "regsearch/Unit2.h"
-#include "regsearch/Unit3.h"
-#include "regsearch/Unit4.h"
-#include "regsearch/Unit5A.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/VehicleListing.h"
+#include "regsearch/GenericListing.h"
 
 using namespace Qt::StringLiterals;
 

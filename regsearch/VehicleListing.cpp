@@ -1,4 +1,4 @@
-#include "regsearch/Unit4.h"
+#include "regsearch/VehicleListing.h"
 
 namespace regsearch {
 namespace {
@@ -9,7 +9,7 @@ constexpr QByteArrayView kRowIndent = "        ";
 
 } // namespace
 
-TForm4::TForm4() : Listing(QStringLiteral(":/regsearch/Unit4.xml")), QRcpf(bind(u"QRcpf")), QRData(bind(u"QRData"))
+TForm4::TForm4() : Listing(QStringLiteral(":/regsearch/VehicleListing.xml")), QRcpf(bind(u"QRcpf")), QRData(bind(u"QRData"))
 {
     create([this] { FormCreate(); });
 }

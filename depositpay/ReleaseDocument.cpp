@@ -1,4 +1,4 @@
-#include "depositpay/Unit10.h"
+#include "depositpay/ReleaseDocument.h"
 
 namespace depositpay {
 namespace {
@@ -45,7 +45,7 @@ struct TForm10::FieldLabels
     dockit::report::ReportElement &taxpayerCopy;
 };
 
-TForm10::TForm10() : dockit::ReportForm(QStringLiteral(":/depositpay/Unit10.xml"))
+TForm10::TForm10() : dockit::ReportForm(QStringLiteral(":/depositpay/ReleaseDocument.xml"))
 {
     for (const FieldColumns &columns : kFields)
         m_fields.push_back({columns, bind(columns.bankCopy), bind(columns.taxpayerCopy)});

@@ -1,4 +1,4 @@
-#include "feeguide/Uvelp1.h"
+#include "feeguide/FeePaymentDocument.h"
 
 #include "dockit/barcode/Interleaved2of5.h"
 #include "dockit/records/Cp1252.h"
@@ -69,7 +69,7 @@ dockit::Text issueDateLine(const dockit::Text &line)
 
 } // namespace
 
-TFVelp1::TFVelp1() : dockit::ReportForm(u":/feeguide/Uvelp1.xml"_s)
+TFVelp1::TFVelp1() : dockit::ReportForm(u":/feeguide/FeePaymentDocument.xml"_s)
 {
     // Every name the handlers use is bound now: a template without one fails here.
     for (const FeeField &f : kFields) {

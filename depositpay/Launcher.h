@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dockit/LauncherWindow.h"
-#include "depositpay/ui_Unit1.h"
+#include "depositpay/ui_Launcher.h"
 
 namespace depositpay {
 

@@ -1,4 +1,4 @@
-#include "regsearch/Unit5A.h"
+#include "regsearch/GenericListing.h"
 
 namespace regsearch {
 namespace {
@@ -9,7 +9,7 @@ constexpr int kHeaderLines = 3;
 } // namespace
 
 TForm5A::TForm5A()
-    : Listing(QStringLiteral(":/regsearch/Unit5A.xml")),
+    : Listing(QStringLiteral(":/regsearch/GenericListing.xml")),
       QRL1(bind(u"QRL1")),
       QRData(bind(u"QRData")),
       QRL2(bind(u"QRL2")),

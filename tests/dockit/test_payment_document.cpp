@@ -1,7 +1,7 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 #include "dockit/report/PageSink.h"
 
 #include <gtest/gtest.h>

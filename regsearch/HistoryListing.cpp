@@ -1,4 +1,4 @@
-#include "regsearch/Unit3.h"
+#include "regsearch/HistoryListing.h"
 
 namespace regsearch {
 namespace {
@@ -7,7 +7,7 @@ constexpr int kLineKept = 250;
 
 } // namespace
 
-TForm3::TForm3() : Listing(QStringLiteral(":/regsearch/Unit3.xml")), QRdatacab(bind(u"QRdatacab"))
+TForm3::TForm3() : Listing(QStringLiteral(":/regsearch/HistoryListing.xml")), QRdatacab(bind(u"QRdatacab"))
 {
     create([this] { FormCreate(); });
 }

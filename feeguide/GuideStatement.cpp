@@ -1,4 +1,4 @@
-#include "feeguide/Unit3.h"
+#include "feeguide/GuideStatement.h"
 
 #include <array>
 
@@ -27,7 +27,7 @@ constexpr std::array<HeadingField, 5> kHeading{{
 
 } // namespace
 
-TForm3::TForm3() : dockit::ReportForm(u":/feeguide/Unit3.xml"_s), Det(bind(u"Det"))
+TForm3::TForm3() : dockit::ReportForm(u":/feeguide/GuideStatement.xml"_s), Det(bind(u"Det"))
 {
     for (const HeadingField &f : kHeading)
         bind(f.label);

@@ -1,9 +1,9 @@
-#include "projsheet/Unit2.h"
+#include "projsheet/CalculationSheet.h"
 
 namespace projsheet {
 
 TFCALCFUTURO::TFCALCFUTURO()
-    : dockit::ReportForm(QStringLiteral(":/projsheet/Unit2.xml")),
+    : dockit::ReportForm(QStringLiteral(":/projsheet/CalculationSheet.xml")),
       QRDATA(bind(u"QRDATA")),
       QRVAL1(bind(u"QRVAL1")),
       QRVAL2(bind(u"QRVAL2"))

@@ -1,7 +1,7 @@
-#include "lumpsum/Unit1.h"
+#include "lumpsum/Launcher.h"
 
 #include "dockit/ControlRecord.h"
-#include "dockit/Uvelp.h"
+#include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
 

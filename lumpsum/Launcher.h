@@ -3,7 +3,7 @@
 #include "dockit/LauncherWindow.h"
 #include "dockit/records/Records.h"
 
-#include "lumpsum/ui_Unit1.h"
+#include "lumpsum/ui_Launcher.h"
 
 namespace lumpsum {
 

@@ -1,4 +1,4 @@
-#include "regsearch/Unit2.h"
+#include "regsearch/NameSearchListing.h"
 
 #include "dockit/records/Cp1252.h"
 
@@ -42,7 +42,7 @@ void sortIgnoringCase(dockit::LineList &lines)
 } // namespace
 
 TForm2::TForm2()
-    : Listing(QStringLiteral(":/regsearch/Unit2.xml")),
+    : Listing(QStringLiteral(":/regsearch/NameSearchListing.xml")),
       QRNome(bind(u"QRNome")),
       QRData(bind(u"QRData")),
       QRLabel1(bind(u"QRLabel1")),

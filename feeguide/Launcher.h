@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dockit/LauncherWindow.h"
-#include "feeguide/ui_Unit1.h"
+#include "feeguide/ui_Launcher.h"
 
 namespace feeguide {
 

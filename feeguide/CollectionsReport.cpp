@@ -1,4 +1,4 @@
-#include "feeguide/Uarrec1.h"
+#include "feeguide/CollectionsReport.h"
 
 #include "dockit/ReportForm.h"
 #include "dockit/platform/Application.h"
@@ -47,7 +47,7 @@ dockit::Text headingDate(const dockit::Text &line, int start)
 
 TFarrec1::TFarrec1()
     : QObject(QCoreApplication::instance()),
-      RLReport1(dockit::sharedTemplate(u":/feeguide/Uarrec1.xml"_s)),
+      RLReport1(dockit::sharedTemplate(u":/feeguide/CollectionsReport.xml"_s)),
       DiaArrec(RLReport1.element(u"DiaArrec")),
       DiaDep(RLReport1.element(u"DiaDep")),
       Det(RLReport1.element(u"Det"))
