@@ -27,7 +27,7 @@ void Output::install(Output *output)
     g_installed = output;
 }
 
-void SystemOutput::print(Report &report)
+void SystemOutput::print(Printable &report)
 {
     const QString folder = PrintFolder::configured();
     if (!folder.isEmpty()) {
@@ -39,7 +39,7 @@ void SystemOutput::print(Report &report)
     report.run(sink);
 }
 
-void SystemOutput::preview(Report &report)
+void SystemOutput::preview(Printable &report)
 {
     if (platform::Application::unattended()) {
         // Nobody is at the screen: the preview is kept as a file and closed at once.

@@ -2,7 +2,7 @@
 
 namespace dockit::report {
 
-class Report;
+class Printable;
 
 // Where a report's print and preview go. The system output sends prints to the default
 // printer (or the print folder) and shows previews; tests install a recorder instead.
@@ -10,8 +10,8 @@ class Output
 {
 public:
     virtual ~Output() = default;
-    virtual void print(Report &report) = 0;
-    virtual void preview(Report &report) = 0;
+    virtual void print(Printable &report) = 0;
+    virtual void preview(Printable &report) = 0;
 
     static Output &current();
     // Installs another output; nullptr goes back to the system output.
@@ -21,8 +21,8 @@ public:
 class SystemOutput : public Output
 {
 public:
-    void print(Report &report) override;
-    void preview(Report &report) override;
+    void print(Printable &report) override;
+    void preview(Printable &report) override;
 };
 
 } // namespace dockit::report

@@ -51,10 +51,10 @@ private:
 
 } // namespace
 
-PreviewWindow::PreviewWindow(Report &report) : m_report(report)
+PreviewWindow::PreviewWindow(Printable &report) : m_report(report)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Visualização - %1"_s.arg(report.design().name));
+    setWindowTitle(u"Visualização - %1"_s.arg(report.title()));
 
     QToolBar *bar = addToolBar(u"Páginas"_s);
     bar->setMovable(false);
@@ -87,7 +87,7 @@ PreviewWindow::PreviewWindow(Report &report) : m_report(report)
     refresh();
 }
 
-void PreviewWindow::showAndWait(Report &report)
+void PreviewWindow::showAndWait(Printable &report)
 {
     QPointer<PreviewWindow> window = new PreviewWindow(report);
     PreviewSink sink(window);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dockit/report/PageModel.h"
-#include "dockit/report/Report.h"
+#include "dockit/report/Printable.h"
 
 #include <QMainWindow>
 
@@ -17,12 +17,12 @@ class PreviewWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit PreviewWindow(Report &report);
+    explicit PreviewWindow(Printable &report);
 
     // Runs the report into a new preview window and returns when the window is closed. The
     // window opens with the first page while the rest are still being laid out, and the
     // event loop keeps running throughout, so the launcher's other buttons still work.
-    static void showAndWait(Report &report);
+    static void showAndWait(Printable &report);
 
     // Takes the next page of the run; the first one opens the window.
     void addPage(Page &&page);
@@ -41,7 +41,7 @@ private:
     void refresh();
     void showProgress();
 
-    Report &m_report;
+    Printable &m_report;
     JobInfo m_job;
     QList<Page> m_pages;
     int m_current = 0;

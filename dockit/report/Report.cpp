@@ -303,12 +303,12 @@ void Report::run(PageSink &sink)
     sink.endJob();
 }
 
-void Report::print()
+void Printable::print()
 {
     Output::current().print(*this);
 }
 
-void Report::preview()
+void Printable::preview()
 {
     Output::current().preview(*this);
 }

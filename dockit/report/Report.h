@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dockit/report/PageModel.h"
+#include "dockit/report/Printable.h"
 #include "dockit/report/Template.h"
 
 #include <QHash>
@@ -40,16 +41,10 @@ private:
     QImage m_picture;
 };
 
-struct JobInfo
-{
-    QString title;
-    PageSetup page;
-};
-
 // One report of a form: its template, the state of its elements and the events its form
 // handles. A run raises, in order: before-print once; need-data before the first row and
 // after each printed detail band; band before-print for each band; after-print once.
-class Report
+class Report : public Printable
 {
 public:
     explicit Report(std::shared_ptr<const ReportTemplate> design);
@@ -74,14 +69,11 @@ public:
     // During a run: the number of the page being laid out.
     int pageNumber() const { return m_pageNumber; }
 
+    QString title() const override { return m_design->name; }
+
     // Lays the bands into pages and hands each finished page to the sink at once.
     // A run whose first need-data answers no row makes no page.
-    void run(PageSink &sink);
-
-    // Sends the pages of a new run to the default printer, or shows them in the preview
-    // window and returns when that window is closed.
-    void print();
-    void preview();
+    void run(PageSink &sink) override;
 
 private:
     friend class PageLayout;

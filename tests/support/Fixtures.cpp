@@ -41,7 +41,7 @@ void HostFolder::writeLines(const QString &name, const QList<QByteArray> &lines)
     write(name, hostLines(lines));
 }
 
-void RecordingOutput::record(RecordedJob::Kind kind, report::Report &report)
+void RecordingOutput::record(RecordedJob::Kind kind, report::Printable &report)
 {
     report::RecordingSink sink;
     report.run(sink);

@@ -50,13 +50,13 @@ public:
     RecordingOutput() { Output::install(this); }
     ~RecordingOutput() override { Output::install(nullptr); }
 
-    void print(report::Report &report) override { record(RecordedJob::Kind::Print, report); }
-    void preview(report::Report &report) override { record(RecordedJob::Kind::Preview, report); }
+    void print(report::Printable &report) override { record(RecordedJob::Kind::Print, report); }
+    void preview(report::Printable &report) override { record(RecordedJob::Kind::Preview, report); }
 
     QList<RecordedJob> jobs;
 
 private:
-    void record(RecordedJob::Kind kind, report::Report &report);
+    void record(RecordedJob::Kind kind, report::Printable &report);
 };
 
 // Every message and error box, answered at once, as the clerk would read it.
