@@ -122,7 +122,7 @@ Figures childFloor(int records, const QString &dir)
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
-    const double px = 1200 / 25.4;
+    const double px = 1200 / dockit::report::kMmPerInch;
     const auto toDevice = [px](const QRectF &mm) {
         return QRectF(mm.left() * px, mm.top() * px, mm.width() * px, mm.height() * px);
     };

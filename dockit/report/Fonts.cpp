@@ -10,7 +10,6 @@ namespace dockit::report {
 namespace {
 
 constexpr double kMeasureDpi = 1200.0;
-constexpr double kMmPerInch = 25.4;
 constexpr qsizetype kMeasureCacheLimit = 20000;
 
 struct MeasureKey
@@ -73,6 +72,11 @@ double textWidthMm(const FontSpec &face, QByteArrayView text)
         cache.clear();
     cache.insert(std::move(key), width);
     return width;
+}
+
+double lineHeightMm(const FontSpec &face)
+{
+    return metricsOf(face).lineSpacing() * kMmPerInch / kMeasureDpi;
 }
 
 QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm)

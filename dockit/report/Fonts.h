@@ -14,6 +14,9 @@ QFont toQFont(const FontSpec &face);
 // for the whole program: labels repeat on every page.
 double textWidthMm(const FontSpec &face, QByteArrayView text);
 
+// The distance from one line of text to the next.
+double lineHeightMm(const FontSpec &face);
+
 // The size of a text wrapped at word boundaries within `widthMm`; wider than `widthMm` only
 // when a single word is.
 QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm);

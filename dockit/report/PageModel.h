@@ -29,8 +29,10 @@ struct FontSpec
 
 enum class Align { Left, Right, Center };
 
+inline constexpr double kMmPerInch = 25.4;
+
 // A box outline is given in device pixels of the desk's 300-dpi printers.
-inline constexpr double kOutlinePixelMm = 25.4 / 300.0;
+inline constexpr double kOutlinePixelMm = kMmPerInch / 300.0;
 
 // The paper, orientation and margins of a report, in millimetres.
 struct PageSetup

@@ -14,7 +14,6 @@
 namespace dockit::report {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // A picture that is not stretched prints at the 96 dpi it was drawn for.
 constexpr double kPictureDpi = 96.0;
 

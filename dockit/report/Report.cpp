@@ -21,13 +21,12 @@ ReportElement::ReportElement(const ElementTemplate &design)
 Report::Report(std::shared_ptr<const ReportTemplate> design) : m_design(std::move(design))
 {
     for (const BandTemplate &band : m_design->bands) {
-        BandState state{&band, {}, {}};
+        auto &state = m_bands.emplace_back(std::make_unique<ReportBand>(band));
         for (const ElementTemplate &element : band.elements) {
             auto &owned = m_elements.emplace_back(std::make_unique<ReportElement>(element));
             m_byName.insert(element.name, owned.get());
-            state.elements.push_back(owned.get());
+            state->m_elements.push_back(owned.get());
         }
-        m_bands.push_back(std::move(state));
     }
 }
 
@@ -39,15 +38,13 @@ ReportElement &Report::element(QStringView name)
     return *found;
 }
 
-void Report::setBandBeforePrint(QStringView band, std::function<void(bool &)> handler)
+ReportBand &Report::band(QStringView name)
 {
-    for (BandState &state : m_bands) {
-        if (state.design->name == band) {
-            state.beforePrint = std::move(handler);
-            return;
-        }
+    for (const auto &band : m_bands) {
+        if (band->name() == name)
+            return *band;
     }
-    throw TemplateError(m_design->source, 0, QString(), u"has no band named \"%1\""_s.arg(band));
+    throw TemplateError(m_design->source, 0, QString(), u"has no band named \"%1\""_s.arg(name));
 }
 
 // Lays bands into pages from top to bottom: a band that does not fit on the rest of the page
@@ -55,23 +52,60 @@ void Report::setBandBeforePrint(QStringView band, std::function<void(bool &)> ha
 class PageLayout
 {
 public:
-    PageLayout(Report &report, PageSink &sink)
-        : m_report(report), m_sink(sink), m_setup(report.design().page)
+    PageLayout(Report &report, PageSink &sink, const PageSetup &setup)
+        : m_report(report), m_sink(sink), m_setup(setup)
     {
         double footers = 0.0;
         for (const auto &band : report.m_bands) {
-            if (band.design->kind == BandKind::PageFooter)
-                footers += band.design->heightMm;
+            if (band->design().kind == BandKind::PageFooter && band->isEnabled())
+                footers += band->design().heightMm;
         }
         m_bodyBottom = m_setup.pageSizeMm().height() - m_setup.bottomMm - footers;
+        m_bandWidthMm = m_setup.pageSizeMm().width() - m_setup.leftMm - m_setup.rightMm;
+    }
+
+    // The bands of one row: its detail bands, then its sub-detail bands, each as often as
+    // its own need-data answers a sub-row.
+    void printRow()
+    {
+        printBands(BandKind::Detail);
+        for (const auto &band : m_report.m_bands) {
+            if (band->design().kind != BandKind::SubDetail || !band->isEnabled())
+                continue;
+            if (!band->needData) {
+                printBand(*band);
+                continue;
+            }
+            bool more = false;
+            band->needData(more);
+            while (more) {
+                printBand(*band);
+                more = false;
+                band->needData(more);
+            }
+        }
     }
 
     void printBands(BandKind kind)
     {
-        for (auto &band : m_report.m_bands) {
-            if (band.design->kind == kind)
-                printBand(band);
+        for (const auto &band : m_report.m_bands) {
+            if (band->design().kind == kind)
+                printBand(*band);
         }
+    }
+
+    // The first page begins with the first row, or with a run that prints even when empty.
+    void startFirstPage() { startPage(); }
+
+    // Whether the report has bands that print without a row: title, header, summary, footer.
+    bool hasPageBands() const
+    {
+        for (const auto &band : m_report.m_bands) {
+            const BandKind kind = band->design().kind;
+            if (kind != BandKind::Detail && kind != BandKind::SubDetail)
+                return true;
+        }
+        return false;
     }
 
     void finish()
@@ -83,24 +117,30 @@ public:
 private:
     static constexpr double kEpsilonMm = 1e-6;
     // One pixel of a 72-dpi screen: no device draws a line thinner.
-    static constexpr double kThinnestLineMm = 25.4 / 72.0;
+    static constexpr double kThinnestLineMm = kMmPerInch / 72.0;
 
-    void printBand(Report::BandState &band)
+    void printBand(ReportBand &band)
     {
+        if (!band.isEnabled())
+            return;
         bool print = true;
         if (band.beforePrint)
             band.beforePrint(print);
         if (!print)
             return;
+        if (std::exchange(m_report.m_newPageRequested, false) && m_page && m_hasBody)
+            finishPage();
         if (!m_page)
             startPage();
-        if (m_hasBody && m_y + band.design->heightMm > m_bodyBottom + kEpsilonMm) {
+        if (m_hasBody && m_y + band.design().heightMm > m_bodyBottom + kEpsilonMm) {
             finishPage();
             startPage();
         }
         place(band, m_y);
-        m_y += band.design->heightMm;
+        m_y += band.design().heightMm;
         m_hasBody = true;
+        if (band.afterPrint)
+            band.afterPrint();
     }
 
     void startPage()
@@ -111,6 +151,8 @@ private:
         m_page->sizeMm = m_setup.pageSizeMm();
         m_y = m_setup.topMm;
         m_hasBody = false;
+        if (m_report.onStartPage)
+            m_report.onStartPage();
         // The page header heads every page; on the first page the title follows it.
         placeAtTop(BandKind::PageHeader);
         if (m_page->number == 1 && placeAtTop(BandKind::Title))
@@ -120,9 +162,9 @@ private:
     void finishPage()
     {
         double y = m_bodyBottom;
-        for (auto &band : m_report.m_bands) {
-            if (band.design->kind == BandKind::PageFooter && placeFixed(band, y))
-                y += band.design->heightMm;
+        for (const auto &band : m_report.m_bands) {
+            if (band->design().kind == BandKind::PageFooter && placeFixed(*band, y))
+                y += band->design().heightMm;
         }
         m_sink.addPage(std::move(*m_page));
         m_page.reset();
@@ -131,38 +173,73 @@ private:
     bool placeAtTop(BandKind kind)
     {
         bool placed = false;
-        for (auto &band : m_report.m_bands) {
-            if (band.design->kind == kind && placeFixed(band, m_y)) {
-                m_y += band.design->heightMm;
+        for (const auto &band : m_report.m_bands) {
+            if (band->design().kind == kind && placeFixed(*band, m_y)) {
+                m_y += band->design().heightMm;
                 placed = true;
             }
         }
         return placed;
     }
 
-    bool placeFixed(Report::BandState &band, double topMm)
+    bool placeFixed(ReportBand &band, double topMm)
     {
+        if (!band.isEnabled())
+            return false;
         bool print = true;
         if (band.beforePrint)
             band.beforePrint(print);
-        if (print)
-            place(band, topMm);
-        return print;
+        if (!print)
+            return false;
+        place(band, topMm);
+        if (band.afterPrint)
+            band.afterPrint();
+        return true;
     }
 
-    void place(const Report::BandState &band, double topMm)
+    // Whether an element lies outside its band: the design keeps such leftovers, and they
+    // never print.
+    bool outsideBand(const ReportBand &band, const ElementTemplate &element) const
+    {
+        const double width = band.design().widthMm > 0.0 ? band.design().widthMm : m_bandWidthMm;
+        return element.rectMm.left() >= width || element.rectMm.top() >= band.design().heightMm;
+    }
+
+    void place(const ReportBand &band, double topMm)
     {
         const QPointF origin(m_setup.leftMm, topMm);
-        for (const ReportElement *element : band.elements) {
-            if (!element->isEnabled())
+        for (const ReportElement *element : band.m_elements) {
+            if (!element->isEnabled() || outsideBand(band, element->design()))
                 continue;
-            DrawnItem item = draw(*element, origin);
-            // An opaque label hides what was drawn under it; where nothing was, its white
-            // background changes nothing on the paper and is left out of the page.
-            if (item.kind == DrawnItem::Kind::Text && item.opaque)
-                item.opaque = coversInk(item.rectMm);
-            m_page->items.append(std::move(item));
+            if (element->design().kind == ElementTemplate::Kind::Memo) {
+                placeMemo(element->design(), origin);
+                continue;
+            }
+            append(draw(*element, origin));
         }
+    }
+
+    // A memo's lines stand one under the other, each sized to its text like a label.
+    void placeMemo(const ElementTemplate &memo, QPointF origin)
+    {
+        const double lineMm = lineHeightMm(memo.font);
+        for (qsizetype i = 0; i < memo.lines.size(); ++i) {
+            DrawnItem item = textItem(memo, origin);
+            item.text = memo.lines.at(i);
+            item.rectMm.moveTop(item.rectMm.top() + double(i) * lineMm);
+            item.rectMm.setHeight(lineMm);
+            sizeToText(item);
+            append(std::move(item));
+        }
+    }
+
+    void append(DrawnItem &&item)
+    {
+        // An opaque label hides what was drawn under it; where nothing was, its white
+        // background changes nothing on the paper and is left out of the page.
+        if (item.kind == DrawnItem::Kind::Text && item.opaque)
+            item.opaque = coversInk(item.rectMm);
+        m_page->items.append(std::move(item));
     }
 
     // Whether anything drawn so far on the page shows inside `rect`: a text, a picture, a
@@ -186,6 +263,18 @@ private:
         return false;
     }
 
+    static DrawnItem textItem(const ElementTemplate &design, QPointF origin)
+    {
+        DrawnItem item;
+        item.kind = DrawnItem::Kind::Text;
+        item.name = design.name;
+        item.rectMm = design.rectMm.translated(origin);
+        item.font = design.font;
+        item.align = design.align;
+        item.opaque = design.opaque;
+        return item;
+    }
+
     DrawnItem draw(const ReportElement &element, QPointF origin) const
     {
         const ElementTemplate &design = element.design();
@@ -206,13 +295,11 @@ private:
             break;
         case ElementTemplate::Kind::Text:
         case ElementTemplate::Kind::SysData:
-            item.kind = DrawnItem::Kind::Text;
+        case ElementTemplate::Kind::Memo: // placed line by line, never drawn whole
+            item = textItem(design, origin);
             item.text = element.caption();
             if (design.kind == ElementTemplate::Kind::SysData)
                 item.text += systemValue(design.sysData);
-            item.font = design.font;
-            item.align = design.align;
-            item.opaque = design.opaque;
             item.wrap = design.wrap;
             if (design.autoSize && design.wrap)
                 growToWrappedText(item);
@@ -275,32 +362,57 @@ private:
     std::optional<Page> m_page;
     double m_y = 0.0;
     double m_bodyBottom = 0.0;
+    double m_bandWidthMm = 0.0; // a band without a width of its own spans the margins
     bool m_hasBody = false;
 };
 
 void Report::run(PageSink &sink)
 {
+    sink.beginJob(JobInfo{title(), m_design->page});
+    layOut(sink, m_design->page);
+    sink.endJob();
+}
+
+void Report::runInto(PageSink &sink, const PageSetup &paper)
+{
+    PageSetup setup = m_design->page;
+    setup.paperName = paper.paperName;
+    setup.paperSizeMm = paper.paperSizeMm;
+    setup.orientation = paper.orientation;
+    layOut(sink, setup);
+}
+
+void Report::layOut(PageSink &sink, const PageSetup &setup)
+{
     m_pageNumber = 0;
     m_progress = 0;
-    sink.beginJob(JobInfo{m_design->name, m_design->page});
+    m_newPageRequested = false;
     if (onBeforePrint)
         onBeforePrint();
-    bool more = false;
-    if (onNeedData)
+    // A form that answers no need-data has one row: its detail bands print once.
+    bool more = true;
+    if (onNeedData) {
+        more = false;
         onNeedData(more);
+    }
+    PageLayout layout(*this, sink, setup);
     if (more) {
-        PageLayout layout(*this, sink);
+        layout.startFirstPage();
         while (more) {
-            layout.printBands(BandKind::Detail);
+            layout.printRow();
+            if (!onNeedData)
+                break;
             more = false;
             onNeedData(more);
         }
         layout.printBands(BandKind::Summary);
-        layout.finish();
+    } else if (m_design->printIfEmpty && layout.hasPageBands()) {
+        layout.startFirstPage();
+        layout.printBands(BandKind::Summary);
     }
+    layout.finish();
     if (onAfterPrint)
         onAfterPrint();
-    sink.endJob();
 }
 
 void Printable::print()

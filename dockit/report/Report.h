@@ -41,9 +41,40 @@ private:
     QImage m_picture;
 };
 
-// One report of a form: its template, the state of its elements and the events its form
-// handles. A run raises, in order: before-print once; need-data before the first row and
-// after each printed detail band; band before-print for each band; after-print once.
+// The run-time state of one band: whether it prints, and the events its form handles.
+class ReportBand
+{
+public:
+    explicit ReportBand(const BandTemplate &design) : m_design(&design), m_enabled(design.enabled) {}
+
+    const BandTemplate &design() const { return *m_design; }
+    const QString &name() const { return m_design->name; }
+
+    // A disabled band does not print and raises no event; the flag stays as set.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    // Before the band prints; clearing `printBand` leaves it out this time.
+    std::function<void(bool &printBand)> beforePrint;
+    // After the band has printed.
+    std::function<void()> afterPrint;
+    // Sub-detail bands only: asked after each detail row, once before the first sub-row and
+    // after each printed sub-row; without it the band prints once per detail row.
+    std::function<void(bool &moreData)> needData;
+
+private:
+    friend class Report;
+    friend class PageLayout;
+    const BandTemplate *m_design;
+    bool m_enabled;
+    std::vector<ReportElement *> m_elements;
+};
+
+// One report of a form: its template, the state of its bands and elements and the events its
+// form handles. A run raises, in order: before-print once; need-data before the first row and
+// after each printed row; start-page as each page begins; band before-print and after-print
+// for each band; after-print once. A report whose form answers no need-data prints its detail
+// bands once.
 class Report : public Printable
 {
 public:
@@ -53,14 +84,19 @@ public:
 
     const ReportTemplate &design() const { return *m_design; }
 
-    // The element of that name; throws when the template has none, so a form that binds a
-    // name its template lacks fails as soon as it is created.
+    // The element or band of that name; throws when the template has none, so a form that
+    // binds a name its template lacks fails as soon as it is created.
     ReportElement &element(QStringView name);
+    ReportBand &band(QStringView name);
 
     std::function<void()> onBeforePrint;
     std::function<void(bool &moreData)> onNeedData;
+    std::function<void()> onStartPage;
     std::function<void()> onAfterPrint;
-    void setBandBeforePrint(QStringView band, std::function<void(bool &printBand)> handler);
+
+    // The page being laid out ends before the next band prints; the page header heads the
+    // next page. Nothing happens when no band has printed on the page yet.
+    void newPage() { m_newPageRequested = true; }
 
     // The percentage done, as the form reports it.
     void setProgress(int percent) { m_progress = percent; }
@@ -69,28 +105,29 @@ public:
     // During a run: the number of the page being laid out.
     int pageNumber() const { return m_pageNumber; }
 
-    QString title() const override { return m_design->name; }
+    QString title() const override { return m_design->title; }
 
     // Lays the bands into pages and hands each finished page to the sink at once.
-    // A run whose first need-data answers no row makes no page.
+    // A run whose first need-data answers no row makes no page, unless the template prints
+    // even when empty.
     void run(PageSink &sink) override;
+
+    // The same run as one part of a job begun by someone else (a composite report), on that
+    // job's paper.
+    void runInto(PageSink &sink, const PageSetup &paper);
 
 private:
     friend class PageLayout;
 
-    struct BandState
-    {
-        const BandTemplate *design;
-        std::vector<ReportElement *> elements;
-        std::function<void(bool &)> beforePrint;
-    };
+    void layOut(PageSink &sink, const PageSetup &setup);
 
     std::shared_ptr<const ReportTemplate> m_design;
     std::vector<std::unique_ptr<ReportElement>> m_elements;
     QHash<QString, ReportElement *> m_byName;
-    std::vector<BandState> m_bands;
+    std::vector<std::unique_ptr<ReportBand>> m_bands;
     int m_progress = 0;
     int m_pageNumber = 0;
+    bool m_newPageRequested = false;
 };
 
 } // namespace dockit::report

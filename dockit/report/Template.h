@@ -13,7 +13,7 @@ enum class BandKind { Title, PageHeader, Detail, SubDetail, Summary, PageFooter 
 
 struct ElementTemplate
 {
-    enum class Kind { Box, Text, Image, SysData };
+    enum class Kind { Box, Text, Image, SysData, Memo };
     enum class SysData { PageNumber, Date };
 
     Kind kind = Kind::Text;
@@ -38,6 +38,8 @@ struct ElementTemplate
     bool stretch = false;
 
     SysData sysData = SysData::PageNumber;
+
+    QList<QByteArray> lines; // a memo's fixed lines, one under the other
 };
 
 struct BandTemplate
@@ -45,7 +47,8 @@ struct BandTemplate
     QString name;
     BandKind kind = BandKind::Detail;
     double heightMm = 0.0;
-    double widthMm = 0.0;
+    double widthMm = 0.0; // 0: as wide as the page between its margins
+    bool enabled = true;
     QList<ElementTemplate> elements;
 };
 
@@ -53,9 +56,11 @@ struct BandTemplate
 struct ReportTemplate
 {
     QString name;
+    QString title;  // the document's name, as the printer queue and the preview show it
     QString source; // the file it was read from
     PageSetup page;
-    bool showProgress = false;
+    // With no row at all, the page bands (title, header, summary, footer) still print once.
+    bool printIfEmpty = false;
     QList<BandTemplate> bands;
 };
 

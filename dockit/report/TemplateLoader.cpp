@@ -25,6 +25,7 @@ struct PaperSize
 
 constexpr PaperSize kPapers[] = {
     {u"A4", {210.0, 297.0}},
+    {u"A4 small", {210.0, 297.0}}, // the printers' "A4 small": the same sheet, a wider unprintable rim
     {u"Letter", {215.9, 279.4}},
 };
 
@@ -161,8 +162,9 @@ public:
             fail(u"the root element must be <report>, not <%1>"_s.arg(m_xml.name()));
         const AttributeReader root = reader(m_xml.name().toString());
         report->name = root.required(u"name");
+        report->title = root.text(u"title", report->name);
         m_defaultFont = root.font(u"font", FontSpec{});
-        report->showProgress = root.flag(u"progress", false);
+        report->printIfEmpty = root.flag(u"printifempty", false);
         root.checkAllUsed();
 
         while (m_xml.readNextStartElement()) {
@@ -233,6 +235,7 @@ private:
                                        BandKind::Detail);
         band.heightMm = a.millimetres(u"height", 0.0);
         band.widthMm = a.millimetres(u"width", 0.0);
+        band.enabled = a.flag(u"enabled", true);
         a.checkAllUsed();
         claimName(band.name, a);
         while (m_xml.readNextStartElement())
@@ -247,6 +250,7 @@ private:
             {u"text"_s, ElementTemplate::Kind::Text},
             {u"image"_s, ElementTemplate::Kind::Image},
             {u"sysdata"_s, ElementTemplate::Kind::SysData},
+            {u"memo"_s, ElementTemplate::Kind::Memo},
         };
         const QString tag = m_xml.name().toString();
         const AttributeReader a = reader(tag);
@@ -282,17 +286,16 @@ private:
             }
             break;
         }
+        case ElementTemplate::Kind::Memo:
+            readTextLook(a, e);
+            break;
         case ElementTemplate::Kind::Text:
         case ElementTemplate::Kind::SysData:
             if (a.has(u"caption"))
                 e.caption = toCp1252(a.text(u"caption"));
-            e.font = a.font(u"font", e.font);
-            e.align = a.choice<Align>(u"align", {{u"left", Align::Left}, {u"right", Align::Right}, {u"center", Align::Center}},
-                                      e.align);
+            readTextLook(a, e);
             e.autoSize = a.flag(u"autosize", e.autoSize);
             e.wrap = a.flag(u"wrap", e.wrap);
-            e.opaque = !a.flag(u"transparent", !e.opaque);
-            e.enabled = a.flag(u"enabled", e.enabled);
             if (e.kind == ElementTemplate::Kind::SysData) {
                 e.sysData = a.choice<ElementTemplate::SysData>(
                     u"data", {{u"pagenumber", ElementTemplate::SysData::PageNumber}, {u"date", ElementTemplate::SysData::Date}},
@@ -311,9 +314,36 @@ private:
         }
         a.checkAllUsed();
         claimName(e.name, a);
+        if (e.kind == ElementTemplate::Kind::Memo)
+            e.lines = readMemoLines(a);
+        else
+            m_xml.skipCurrentElement();
         m_elements.insert(e.name, e);
-        m_xml.skipCurrentElement();
         return e;
+    }
+
+    // How a text or a memo looks: font, alignment, background, and whether it prints.
+    static void readTextLook(const AttributeReader &a, ElementTemplate &e)
+    {
+        e.font = a.font(u"font", e.font);
+        e.align = a.choice<Align>(u"align", {{u"left", Align::Left}, {u"right", Align::Right}, {u"center", Align::Center}},
+                                  e.align);
+        e.opaque = !a.flag(u"transparent", !e.opaque);
+        e.enabled = a.flag(u"enabled", e.enabled);
+    }
+
+    // A memo's lines are its <line> children, blank ones kept.
+    QList<QByteArray> readMemoLines(const AttributeReader &a)
+    {
+        QList<QByteArray> lines;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"line")
+                a.fail(u"a memo holds only <line> elements, not <%1>"_s.arg(m_xml.name()));
+            if (!m_xml.attributes().isEmpty())
+                a.fail(u"a memo's <line> takes no attributes"_s);
+            lines.append(toCp1252(m_xml.readElementText()));
+        }
+        return lines;
     }
 
     void claimName(const QString &name, const AttributeReader &a)

@@ -2,6 +2,8 @@
 
 #include "support/Fixtures.h"
 
+#include "dockit/report/PageModel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -105,7 +107,7 @@ QString pdfText(const QString &pdf, int page)
 QString scanBarcodes(const QString &pdf, int page, double topMm, double heightMm)
 {
     constexpr double kDpi = 200.0;
-    const auto px = [](double mm) { return QString::number(qRound(mm / 25.4 * kDpi)); };
+    const auto px = [](double mm) { return QString::number(qRound(mm / dockit::report::kMmPerInch * kDpi)); };
     QTemporaryDir dir;
     const QString png = dir.filePath(u"band"_s);
     runTool(u"pdftoppm"_s, {u"-r"_s, QString::number(kDpi), u"-png"_s, u"-singlefile"_s, u"-f"_s,

@@ -72,7 +72,7 @@ struct Rows
 TEST(ReportRun, RaisesItsEventsInOrder)
 {
     Rows rows(kListing, 2);
-    rows.report.setBandBeforePrint(u"Row", [&](bool &) { rows.log << u"band"_s; });
+    rows.report.band(u"Row").beforePrint = [&](bool &) { rows.log << u"band"_s; };
     rows.run();
     EXPECT_EQ(rows.log, (QStringList{u"before"_s, u"row 0"_s, u"band"_s, u"row 1"_s, u"band"_s, u"no row"_s,
                                      u"after"_s}));
@@ -125,7 +125,7 @@ TEST(ReportRun, DisabledElementsDoNotPrintUntilEnabledAgain)
 {
     Rows rows(kListing, 3);
     ReportElement &frame = rows.report.element(u"Frame");
-    rows.report.setBandBeforePrint(u"Row", [&](bool &) { frame.setEnabled(rows.index != 2); });
+    rows.report.band(u"Row").beforePrint = [&](bool &) { frame.setEnabled(rows.index != 2); };
     const QList<Page> pages = rows.run();
     EXPECT_EQ(namesOn(pages[0]).count(u"Frame"_s), 2);
     EXPECT_THROW(rows.report.element(u"NoSuchLabel"), dockit::Error);
@@ -204,7 +204,7 @@ TEST(ReportRun, WrappingLabelsGrowDownAndNeverCutAWord)
 
     cell.setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // one word of 55 mm keeps its right edge
     DrawnItem wide = *findItem(rows.run().at(0), u"Cell");
-    EXPECT_NEAR(wide.rectMm.width(), 26 * 25.4 * 6 / 72, 0.2);
+    EXPECT_NEAR(wide.rectMm.width(), 26 * kMmPerInch * 6 / 72, 0.2);
     EXPECT_NEAR(wide.rectMm.right(), 10.0 + 46.0, 1e-6);
 }
 

@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(Template Broken.xml, line 2, element <band>: missing attribute "name")"},
         BrokenCase{"BadPaper", R"(<page size="A5"/>)",
                    R"(Template Broken.xml, line 2, element <page>: unknown paper size "A5")"},
+        BrokenCase{"UnknownBandKind", R"(<band name="B" kind="group"/>)",
+                   R"(Template Broken.xml, line 2, element <band name="B">: attribute "kind" has an unknown value "group")"},
+        BrokenCase{"MemoHoldsOnlyLines", R"(<band name="B"><memo name="M"><text name="T"/></memo></band>)",
+                   R"(Template Broken.xml, line 2, element <memo name="M">: a memo holds only <line> elements, not <text>)"},
         BrokenCase{"MissingPicture", R"(<band name="B"><image name="I" src=":/none.png"/></band>)",
                    R"(Template Broken.xml, line 2, element <image name="I">: picture ":/none.png" cannot be read)"}),
     [](const ::testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });

@@ -70,6 +70,11 @@ public:
     QStringList texts() const;
 };
 
+// The page as text, one line per drawn item in drawing order: kind, element name, box in mm
+// (left, top, width, height to 0.1 mm) and text. Meant to be read, and compared as a whole.
+QString dumpPage(const report::Page &page);
+QString dumpPages(const QList<report::Page> &pages);
+
 // The first item of that name on the page, or nullptr.
 const report::DrawnItem *findItem(const report::Page &page, QStringView name);
 // The text of the named item as Unicode, or a null string when it is not on the page.
