@@ -5,18 +5,9 @@ namespace {
 
 constexpr int kLinesPerRecord = 9;
 
-// One field of depositpay.txt and the labels that print it on the bank copy and on the
-// taxpayer copy, by the line of its record it lies on.
-struct FieldColumns
-{
-    int line;
-    int start;
-    int width;
-    const char16_t *bankCopy;
-    const char16_t *taxpayerCopy;
-};
-
-constexpr FieldColumns kFields[] = {
+// The fields of depositpay.txt: the line of its record each lies on, first column, width, and
+// the labels that print it on the bank copy and on the taxpayer copy.
+constexpr dockit::FieldColumns kFields[] = {
     {1, 11, 46, u"QRfra1", u"QRfra2"},    // header text
     {2, 1, 67, u"QRNome1", u"QRnome2"},   // name
     {2, 68, 10, u"QRinsc1", u"QRinsc2"},  // state registration
@@ -38,51 +29,31 @@ constexpr FieldColumns kFields[] = {
 
 } // namespace
 
-struct TForm10::FieldLabels
+TForm10::TForm10()
+    : dockit::ReportForm(QStringLiteral(":/depositpay/ReleaseDocument.xml")), m_fields(QuickRep1, kFields), m_records(QuickRep1)
 {
-    const FieldColumns &columns;
-    dockit::report::ReportElement &bankCopy;
-    dockit::report::ReportElement &taxpayerCopy;
-};
-
-TForm10::TForm10() : dockit::ReportForm(QStringLiteral(":/depositpay/ReleaseDocument.xml"))
-{
-    for (const FieldColumns &columns : kFields)
-        m_fields.push_back({columns, bind(columns.bankCopy), bind(columns.taxpayerCopy)});
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
     QuickRep1.onNeedData = [this](bool &moreData) { QuickRep1NeedData(moreData); };
     create([this] { FormCreate(); });
 }
 
-TForm10::~TForm10() = default;
-
 // Every nine lines of depositpay.txt are one record; a last group of fewer lines is dropped.
 void TForm10::FormCreate()
 {
-    m_records = dockit::groupLines(dockit::readLines(u"C:\\VESTRAN\\depositpay.txt"), kLinesPerRecord);
+    m_records.assign(dockit::groupLines(dockit::readLines(u"C:\\VESTRAN\\depositpay.txt"), kLinesPerRecord));
 }
 
 void TForm10::QuickRep1BeforePrint()
 {
-    m_row = 0;
+    m_records.rewind();
 }
 
 // The taxpayer copy shows what the bank copy shows. The due date and the amount boxes 06 to
 // 10 are the template's own, never taken from the record.
 void TForm10::QuickRep1NeedData(bool &moreData)
 {
-    moreData = m_row < m_records.size();
-    if (moreData) {
-        const dockit::LineGroup &record = m_records.at(m_row);
-        for (const FieldLabels &labels : m_fields) {
-            const FieldColumns &c = labels.columns;
-            labels.bankCopy.setCaption(dockit::field(record.at(c.line - 1), c.start, c.width));
-            labels.taxpayerCopy.setCaption(labels.bankCopy.caption());
-        }
-    } else {
-        QuickRep1.setProgress(100);
-    }
-    ++m_row;
+    if (const dockit::LineGroup *record = m_records.next(moreData))
+        m_fields.fill(*record);
 }
 
 } // namespace depositpay

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dockit/FieldTable.h"
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
-
-#include <vector>
 
 namespace depositpay {
 
@@ -14,18 +14,14 @@ class TForm10 : public dockit::ReportForm
 {
 public:
     TForm10();
-    ~TForm10() override;
 
     void FormCreate();
     void QuickRep1BeforePrint();
     void QuickRep1NeedData(bool &moreData);
 
 private:
-    struct FieldLabels;
-
-    std::vector<FieldLabels> m_fields;
-    QList<dockit::LineGroup> m_records;
-    qsizetype m_row = 0;
+    dockit::FieldTable m_fields;
+    dockit::FormRows<dockit::LineGroup> m_records;
 };
 
 } // namespace depositpay

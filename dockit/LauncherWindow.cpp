@@ -3,15 +3,40 @@
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
 #include "dockit/platform/VersionDate.h"
+#include "dockit/records/Cp1252.h"
+#include "dockit/records/Records.h"
 #include "dockit/report/Report.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QVariant>
 
 namespace dockit {
 
 using platform::Application;
+
+void setCaption(QLabel *label, const QByteArray &cp1252)
+{
+    platform::setCaption(label, fromCp1252(cp1252));
+}
+
+QByteArray versionStamp(const QString &versionDate)
+{
+    const QByteArray text = toCp1252(versionDate);
+    return bound(field(text, 7, 4) + field(text, 4, 2) + field(text, 1, 2), 8);
+}
+
+namespace {
+
+// The form lives on until the program ends; what its run read is let go when the button's
+// sequence ends, however it ends.
+auto releasedAtEnd(report::Report &report)
+{
+    return qScopeGuard([&report] { report.releaseRunData(); });
+}
+
+} // namespace
 
 LauncherWindow::LauncherWindow(QWidget *parent) : QWidget(parent) {}
 
@@ -44,37 +69,48 @@ void LauncherWindow::connectClick(QAbstractButton *button, std::function<void()>
 void LauncherWindow::showVersionDate(QLabel *a)
 {
     platform::setCaption(a, platform::versionDate());
-    m_versionStamp = platform::versionStamp(a->text());
+    m_versionStamp = dockit::versionStamp(a->text());
 }
 
 void LauncherWindow::standardSequence(QAbstractButton *button, QByteArrayView outputMode, const FormFactory &create)
 {
     setCursor(Qt::WaitCursor);
     button->setEnabled(false);
+    // However the sequence ends, through an error box too, it ends as it would have: the
+    // default cursor back and the button enabled, so the clerk can try again once the host
+    // has written the file or the printer is back.
+    const auto restore = qScopeGuard([this, button] {
+        unsetCursor();
+        button->setEnabled(true);
+    });
     report::Report &report = create();
+    const auto release = releasedAtEnd(report);
     if (outputMode == "P")
         report.print();
     else if (outputMode == "W")
         report.preview();
-    unsetCursor();
-    button->setEnabled(true);
 }
 
 void LauncherWindow::printAndKeepDisabled(QAbstractButton *button, const FormFactory &create)
 {
     report::Report &report = create();
+    const auto release = releasedAtEnd(report);
     button->setEnabled(false);
     report.print();
 }
 
 void LauncherWindow::previewOnly(const FormFactory &create)
 {
-    create().preview();
+    report::Report &report = create();
+    const auto release = releasedAtEnd(report);
+    report.preview();
 }
 
 void LauncherWindow::printAndEnd(const FormFactory &create)
 {
-    create().print();
+    report::Report &report = create();
+    const auto release = releasedAtEnd(report);
+    report.print();
     Application::requestEnd();
 }
 

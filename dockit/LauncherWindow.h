@@ -10,9 +10,21 @@ class QLabel;
 
 namespace dockit {
 
+namespace platform {
+void setCaption(QLabel *label, const QString &text);
+}
+
 namespace report {
 class Report;
 }
+
+// A launcher label takes host text (code page 1252) and sizes itself to it.
+void setCaption(QLabel *label, const QByteArray &cp1252);
+using platform::setCaption;
+
+// Columns 7-10, 4-5 and 1-2 of the version date joined, at most 8 characters:
+// "25/11/2015 10:30:00" gives "20151125".
+QByteArray versionStamp(const QString &versionDate);
 
 // What every launcher window shares: how it opens, the version date, the report-button
 // sequences and the exit button. A launcher's layout is its .ui file; its code is its handlers.

@@ -1,7 +1,5 @@
 #include "dockit/PaymentDocument.h"
 
-#include "dockit/barcode/Interleaved2of5.h"
-
 #include <array>
 #include <initializer_list>
 
@@ -13,18 +11,9 @@ namespace {
 constexpr QStringView kPaymentFile = u"c:\\VESTRAN\\Velp.txt";
 constexpr int kLinesPerRecord = 5;
 
-// A field of a payment record: payment line (1-5, 250 columns each), first column, width,
+// The fields of a payment record: payment line (1-5, 250 columns each), first column, width,
 // and the label of each copy. The bank copy shows what the taxpayer copy shows.
-struct PaymentField
-{
-    int line;
-    int start;
-    int width;
-    QStringView copy1;
-    QStringView copy2;
-};
-
-constexpr std::array<PaymentField, 45> kFields{{
+constexpr std::array<FieldColumns, 45> kFields{{
     {1, 1, 46, u"QRfra1", u"QRfrA2"},          // header text, first line
     {1, 47, 46, u"QRfrb1", u"QRFRB2"},         // header text, second line
     {1, 93, 10, u"QRdata1", u"QRDATA2"},       // due date
@@ -74,7 +63,7 @@ constexpr std::array<PaymentField, 45> kFields{{
 
 // The barcode number: payment line 5, columns 71-114, digits only; the check digits of the
 // digit line are not part of it.
-constexpr PaymentField kBarcodeNumber{5, 71, 44, u"QRImage3", u"QRImage5"};
+constexpr FieldColumns kBarcodeNumber{5, 71, 44, u"QRImage3", u"QRImage5"};
 
 // Captions shown only while their amount on payment line 4 is not blank.
 struct HidingRule
@@ -110,11 +99,13 @@ Text paymentField(const LineGroup &record, int line, int start, int width)
 
 } // namespace
 
-TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/PaymentDocument.xml"_s)
+TFVelp::TFVelp(Surcharge surcharge)
+    : ReportForm(u":/dockit/PaymentDocument.xml"_s),
+      m_fields(QuickRep1, kFields),
+      m_barcode(QuickRep1, kBarcodeNumber),
+      m_records(QuickRep1)
 {
     // Every name the handlers use is bound now: a template without one fails here.
-    for (const PaymentField &f : kFields)
-        m_fieldLabels.emplace_back(&bind(f.copy1), &bind(f.copy2));
     for (const HidingRule &rule : kHidingRules) {
         Labels &captions = m_hiddenCaptions.emplace_back();
         for (const QStringView name : rule.captions)
@@ -122,7 +113,6 @@ TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/PaymentDocument.xml"
     }
     for (const QStringView name : kCourtFeeGroup)
         m_courtFeeGroup.push_back(&bind(name));
-    m_barcodeImages = {&bind(kBarcodeNumber.copy1), &bind(kBarcodeNumber.copy2)};
     if (surcharge == Surcharge::Unaccented) {
         bind(u"QRAcrescl1").setCaption("Acrescimos de 20%");
         bind(u"QRAcrescl2").setCaption("Acrescimos de 20%");
@@ -135,35 +125,20 @@ TFVelp::TFVelp(Surcharge surcharge) : ReportForm(u":/dockit/PaymentDocument.xml"
 
 void TFVelp::FormCreate()
 {
-    m_records = groupLines(readLines(kPaymentFile), kLinesPerRecord);
+    m_records.assign(groupLines(readLines(kPaymentFile), kLinesPerRecord));
 }
 
 void TFVelp::QuickRep1BeforePrint()
 {
-    m_row = 0;
+    m_records.rewind();
 }
 
 void TFVelp::QuickRep1NeedData(bool &moreData)
 {
-    moreData = m_row < m_records.size();
-    if (moreData) {
-        const LineGroup &record = m_records.at(m_row);
-        fillFields(record);
-        showCaptionsOf(record);
-        drawBarcode(record);
-    } else {
-        QuickRep1.setProgress(100);
-    }
-    ++m_row;
-}
-
-void TFVelp::fillFields(const LineGroup &record)
-{
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const PaymentField &f = kFields[i];
-        const auto [copy1, copy2] = m_fieldLabels[i];
-        copy1->setCaption(paymentField(record, f.line, f.start, f.width));
-        copy2->setCaption(copy1->caption());
+    if (const LineGroup *record = m_records.next(moreData)) {
+        m_fields.fill(*record);
+        showCaptionsOf(*record);
+        m_barcode.draw(*record);
     }
 }
 
@@ -182,17 +157,6 @@ void TFVelp::showCaptionsOf(const LineGroup &record)
     const bool courtFees = hasAmount(kCitationStart);
     for (report::ReportElement *label : m_courtFeeGroup)
         label->setEnabled(courtFees);
-}
-
-// The barcode goes straight to the two images; the clerk's clipboard is left alone.
-// A number that is not an even count of digits gets no barcode at all.
-void TFVelp::drawBarcode(const LineGroup &record)
-{
-    const Text digits =
-        paymentField(record, kBarcodeNumber.line, kBarcodeNumber.start, kBarcodeNumber.width);
-    const QImage symbol = barcode::renderInterleaved2of5(digits);
-    for (report::ReportElement *image : m_barcodeImages)
-        image->setPicture(symbol);
 }
 
 } // namespace dockit

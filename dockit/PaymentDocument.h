@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dockit/FieldTable.h"
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
@@ -22,25 +24,21 @@ public:
     void QuickRep1BeforePrint();
     void QuickRep1NeedData(bool &moreData);
 
-    const QList<LineGroup> &records() const { return m_records; }
+    const QList<LineGroup> &records() const { return m_records.list(); }
 
 private:
-    void fillFields(const LineGroup &record);
     void showCaptionsOf(const LineGroup &record);
-    void drawBarcode(const LineGroup &record);
 
     using Labels = std::vector<report::ReportElement *>;
 
-    // The template's labels, bound once when the form is created: the two copies of each
-    // field, the captions of each hiding rule and the court-fee group, in the order of the
-    // form's constant tables; the two barcode images.
-    std::vector<std::pair<report::ReportElement *, report::ReportElement *>> m_fieldLabels;
+    FieldTable m_fields;
+    BarcodeField m_barcode;
+    // The captions of each hiding rule and the court-fee group, bound once when the form is
+    // created, in the order of the form's constant tables.
     std::vector<Labels> m_hiddenCaptions;
     Labels m_courtFeeGroup;
-    Labels m_barcodeImages;
 
-    QList<LineGroup> m_records;
-    qsizetype m_row = 0;
+    FormRows<LineGroup> m_records;
 };
 
 } // namespace dockit

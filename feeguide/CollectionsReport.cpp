@@ -50,7 +50,8 @@ TFarrec1::TFarrec1()
       RLReport1(dockit::sharedTemplate(u":/feeguide/CollectionsReport.xml"_s)),
       DiaArrec(RLReport1.element(u"DiaArrec")),
       DiaDep(RLReport1.element(u"DiaDep")),
-      Det(RLReport1.element(u"Det"))
+      Det(RLReport1.element(u"Det")),
+      m_lines(RLReport1)
 {
     RLReport1.BeforePrint = [this] { RLReport1BeforePrint(); };
     RLReport1.OnNeedData = [this](bool &moreData) { RLReport1NeedData(moreData); };
@@ -59,26 +60,24 @@ TFarrec1::TFarrec1()
 
 void TFarrec1::FormCreate()
 {
-    m_lines = dockit::readLines(kCollectionsFile);
+    m_lines.assign(dockit::readLines(kCollectionsFile));
 }
 
 void TFarrec1::RLReport1BeforePrint()
 {
-    m_row = 0;
+    m_lines.rewind();
 }
 
 void TFarrec1::RLReport1NeedData(bool &moreData)
 {
-    moreData = m_row < m_lines.size();
-    if (!moreData)
+    const dockit::Text *line = m_lines.next(moreData);
+    if (!line)
         return;
-    const dockit::Text &line = m_lines.at(m_row);
     if (++m_handedOver == 1) {
-        DiaArrec.setCaption(headingDate(line, 30));
-        DiaDep.setCaption(headingDate(line, 38));
+        DiaArrec.setCaption(headingDate(*line, 30));
+        DiaDep.setCaption(headingDate(*line, 38));
     }
-    Det.setCaption(rowText(line));
-    ++m_row;
+    Det.setCaption(rowText(*line));
 }
 
 } // namespace feeguide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dockit/FormRows.h"
 #include "dockit/records/Records.h"
 #include "feeguide/RLReport.h"
 
@@ -26,8 +27,7 @@ private:
     dockit::report::ReportElement &DiaDep;
     dockit::report::ReportElement &Det;
 
-    dockit::LineList m_lines;
-    qsizetype m_row = 0;
+    dockit::FormRows<dockit::Text> m_lines;
     // Rows handed to the report since the form was created, across runs: the first one
     // dates the heading.
     qsizetype m_handedOver = 0;

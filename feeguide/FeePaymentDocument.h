@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dockit/FieldTable.h"
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
@@ -18,12 +20,16 @@ public:
     void QuickRep1NeedData(bool &moreData);
 
 private:
-    void fillFields(const dockit::Text &line);
-    void drawBarcode(const dockit::Text &line);
-    void setOnBothCopies(QStringView copy1, QStringView copy2, QByteArrayView caption);
+    dockit::FieldTable m_fields;
+    dockit::BarcodeField m_barcode;
+    dockit::report::ReportElement &QRProc1;
+    dockit::report::ReportElement &QRProc2;
+    dockit::report::ReportElement &QRinf1;
+    dockit::report::ReportElement &QRinf1b;
+    dockit::report::ReportElement &QRinf2;
+    dockit::report::ReportElement &QRinf2b;
 
-    dockit::LineList m_lines;
-    qsizetype m_row = 0;
+    dockit::FormRows<dockit::Text> m_lines;
 };
 
 } // namespace feeguide

@@ -27,7 +27,7 @@ constexpr std::array<HeadingField, 5> kHeading{{
 
 } // namespace
 
-TForm3::TForm3() : dockit::ReportForm(u":/feeguide/GuideStatement.xml"_s), Det(bind(u"Det"))
+TForm3::TForm3() : dockit::ReportForm(u":/feeguide/GuideStatement.xml"_s), Det(bind(u"Det")), m_lines(QuickRep1)
 {
     for (const HeadingField &f : kHeading)
         bind(f.label);
@@ -43,22 +43,18 @@ void TForm3::FormCreate()
     const dockit::Text heading = lines.takeFirst();
     for (const HeadingField &f : kHeading)
         bind(f.label).setCaption(dockit::field(heading, f.start, f.width));
-    m_lines = std::move(lines);
+    m_lines.assign(std::move(lines));
 }
 
 void TForm3::QuickRep1BeforePrint()
 {
-    m_row = 0;
+    m_lines.rewind();
 }
 
 void TForm3::QuickRep1NeedData(bool &moreData)
 {
-    moreData = m_row < m_lines.size();
-    if (moreData)
-        Det.setCaption(m_lines.at(m_row));
-    else
-        QuickRep1.setProgress(100);
-    ++m_row;
+    if (const dockit::Text *line = m_lines.next(moreData))
+        Det.setCaption(*line);
 }
 
 } // namespace feeguide

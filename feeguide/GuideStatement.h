@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
@@ -19,8 +20,7 @@ public:
 private:
     dockit::report::ReportElement &Det;
 
-    dockit::LineList m_lines;
-    qsizetype m_row = 0;
+    dockit::FormRows<dockit::Text> m_lines;
 };
 
 } // namespace feeguide

@@ -11,7 +11,7 @@ namespace lumpsum {
 
 using dockit::ControlRecord;
 using dockit::platform::Application;
-using dockit::platform::setCaption;
+using dockit::setCaption;
 namespace selector = dockit::selector;
 namespace layout = dockit::lumpsumLayout;
 

@@ -1,12 +1,22 @@
 #include "projsheet/CalculationSheet.h"
 
 namespace projsheet {
+namespace {
+
+// calc90.txt, one row per line: date 1-10, total in UFIR 11-24, not printed 25-37,
+// total in reais 38-51.
+constexpr dockit::FieldColumns kFields[] = {
+    {1, 1, 10, u"QRDATA"},  // date
+    {1, 11, 14, u"QRVAL1"}, // total in UFIR
+    {1, 38, 14, u"QRVAL2"}, // total in reais
+};
+
+} // namespace
 
 TFCALCFUTURO::TFCALCFUTURO()
     : dockit::ReportForm(QStringLiteral(":/projsheet/CalculationSheet.xml")),
-      QRDATA(bind(u"QRDATA")),
-      QRVAL1(bind(u"QRVAL1")),
-      QRVAL2(bind(u"QRVAL2"))
+      m_fields(QuickRep1, kFields),
+      m_lines(QuickRep1)
 {
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
     QuickRep1.onNeedData = [this](bool &moreData) { QuickRep1NeedData(moreData); };
@@ -15,28 +25,18 @@ TFCALCFUTURO::TFCALCFUTURO()
 
 void TFCALCFUTURO::FormCreate()
 {
-    m_lines = dockit::readLines(u"C:\\VESTRAN\\calc90.txt");
+    m_lines.assign(dockit::readLines(u"C:\\VESTRAN\\calc90.txt"));
 }
 
 void TFCALCFUTURO::QuickRep1BeforePrint()
 {
-    m_row = 0;
+    m_lines.rewind();
 }
 
-// calc90.txt, one row per line: date 1-10, total in UFIR 11-24, not printed 25-37,
-// total in reais 38-51.
 void TFCALCFUTURO::QuickRep1NeedData(bool &moreData)
 {
-    moreData = m_row < m_lines.size();
-    if (moreData) {
-        const dockit::Text &line = m_lines.at(m_row);
-        QRDATA.setCaption(dockit::field(line, 1, 10));
-        QRVAL1.setCaption(dockit::field(line, 11, 14));
-        QRVAL2.setCaption(dockit::field(line, 38, 14));
-    } else {
-        QuickRep1.setProgress(100);
-    }
-    ++m_row;
+    if (const dockit::Text *line = m_lines.next(moreData))
+        m_fields.fill(*line);
 }
 
 } // namespace projsheet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dockit/FieldTable.h"
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
@@ -16,12 +18,8 @@ public:
     void QuickRep1NeedData(bool &moreData);
 
 private:
-    dockit::report::ReportElement &QRDATA;
-    dockit::report::ReportElement &QRVAL1;
-    dockit::report::ReportElement &QRVAL2;
-
-    dockit::LineList m_lines;
-    qsizetype m_row = 0;
+    dockit::FieldTable m_fields;
+    dockit::FormRows<dockit::Text> m_lines;
 };
 
 } // namespace projsheet

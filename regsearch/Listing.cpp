@@ -2,7 +2,8 @@
 
 namespace regsearch {
 
-Listing::Listing(const QString &templatePath) : dockit::ReportForm(templatePath), QRcert(bind(u"QRcert"))
+Listing::Listing(const QString &templatePath)
+    : dockit::ReportForm(templatePath), QRcert(bind(u"QRcert")), m_rows(QuickRep1)
 {
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
     QuickRep1.onNeedData = [this](bool &moreData) { QuickRep1NeedData(moreData); };
@@ -10,19 +11,17 @@ Listing::Listing(const QString &templatePath) : dockit::ReportForm(templatePath)
 
 void Listing::QuickRep1BeforePrint()
 {
-    m_row = 0;
+    m_rows.rewind();
 }
 
+// The progress is the share of rows handed over before this one.
 void Listing::QuickRep1NeedData(bool &moreData)
 {
-    moreData = m_row < m_rows.size();
-    if (moreData) {
-        QRcert.setCaption(m_rows.at(m_row));
-        QuickRep1.setProgress(int(m_row * 100 / m_rows.size()));
-    } else {
-        QuickRep1.setProgress(100);
+    const qsizetype index = m_rows.index();
+    if (const dockit::Text *row = m_rows.next(moreData)) {
+        QRcert.setCaption(*row);
+        QuickRep1.setProgress(int(index * 100 / m_rows.size()));
     }
-    ++m_row;
 }
 
 dockit::LineList readLinesKeeping(QStringView windowsPath, int keep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dockit/FormRows.h"
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
@@ -18,12 +19,11 @@ public:
 
 protected:
     // The rows of the listing, in print order; the form's creation handler fills them.
-    dockit::LineList &rows() { return m_rows; }
+    dockit::LineList &rows() { return m_rows.list(); }
 
 private:
     dockit::report::ReportElement &QRcert;
-    dockit::LineList m_rows;
-    qsizetype m_row = 0;
+    dockit::FormRows<dockit::Text> m_rows;
 };
 
 // The record lines of a search file, each cut to its first `keep` characters.

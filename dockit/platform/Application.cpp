@@ -1,6 +1,6 @@
 #include "dockit/platform/Application.h"
 
-#include "dockit/records/IoError.h"
+#include "dockit/base/Error.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

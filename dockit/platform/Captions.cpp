@@ -1,7 +1,5 @@
 #include "dockit/platform/Captions.h"
 
-#include "dockit/records/Cp1252.h"
-
 #include <QLabel>
 
 namespace dockit::platform {
@@ -10,11 +8,6 @@ void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
-}
-
-void setCaption(QLabel *label, const QByteArray &cp1252)
-{
-    setCaption(label, fromCp1252(cp1252));
 }
 
 void sizeLabelsToText(QWidget *window)

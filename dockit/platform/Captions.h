@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QLabel;
@@ -10,8 +9,6 @@ namespace dockit::platform {
 
 // A launcher label takes its new text and sizes itself to it, keeping its top-left corner.
 void setCaption(QLabel *label, const QString &text);
-// The same for host text, which is code page 1252.
-void setCaption(QLabel *label, const QByteArray &cp1252);
 
 // Sizes every label of a window to its design caption, as the window opens.
 void sizeLabelsToText(QWidget *window);

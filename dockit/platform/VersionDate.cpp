@@ -1,8 +1,5 @@
 #include "dockit/platform/VersionDate.h"
 
-#include "dockit/records/Cp1252.h"
-#include "dockit/records/Records.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -21,12 +18,6 @@ QString formatVersionDate(const QDateTime &modified)
 QString versionDate()
 {
     return formatVersionDate(QFileInfo(QCoreApplication::applicationFilePath()).lastModified());
-}
-
-QByteArray versionStamp(const QString &versionDate)
-{
-    const QByteArray text = toCp1252(versionDate);
-    return bound(field(text, 7, 4) + field(text, 4, 2) + field(text, 1, 2), 8);
 }
 
 } // namespace dockit::platform

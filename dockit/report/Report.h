@@ -98,6 +98,15 @@ public:
     // next page. Nothing happens when no band has printed on the page yet.
     void newPage() { m_newPageRequested = true; }
 
+    // What the form read for its runs (rows, records) is let go by `releaseRunData()`, once
+    // the job that needed it is over: forms live until the program ends, their rows do not.
+    void holdsRunData(std::function<void()> release) { m_releases.push_back(std::move(release)); }
+    void releaseRunData()
+    {
+        for (const auto &release : m_releases)
+            release();
+    }
+
     // The percentage done, as the form reports it.
     void setProgress(int percent) { m_progress = percent; }
     int progress() const { return m_progress; }
@@ -125,6 +134,7 @@ private:
     std::vector<std::unique_ptr<ReportElement>> m_elements;
     QHash<QString, ReportElement *> m_byName;
     std::vector<std::unique_ptr<ReportBand>> m_bands;
+    std::vector<std::function<void()>> m_releases;
     int m_progress = 0;
     int m_pageNumber = 0;
     bool m_newPageRequested = false;

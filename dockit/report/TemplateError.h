@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dockit/records/IoError.h"
+#include "dockit/base/Error.h"
 
 namespace dockit::report {
 

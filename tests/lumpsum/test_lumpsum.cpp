@@ -1,6 +1,7 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "dockit/base/Error.h"
 #include "lumpsum/Launcher.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,44 @@ TEST_F(Launcher, IsTheDesignedWindow)
     EXPECT_FALSE(launcher.property("systemMenu").toBool());
     EXPECT_EQ(launcher.ui.a->text().size(), 19) << "day/month/year hour:minute:second";
     EXPECT_EQ(launcher.versionStamp().size(), 8);
+}
+
+} // namespace
+
+namespace {
+
+// A printer that fails every job, as CUPS does with no default destination.
+struct FailingOutput : dockit::report::Output
+{
+    FailingOutput() { Output::install(this); }
+    ~FailingOutput() override { Output::install(nullptr); }
+    void print(dockit::report::Printable &) override { throw dockit::Error(u"There is no default printer"_s); }
+    void preview(dockit::report::Printable &) override { throw dockit::Error(u"There is no default printer"_s); }
+};
+
+// Issue 11: after the error box the sequence ends as it would have, so the clerk can press
+// the button again once the printer is back.
+TEST_F(Launcher, AFailedPrintLeavesTheButtonUsableAgain)
+{
+    for (const char mode : {'P', 'W'}) {
+        SCOPED_TRACE(std::string("mode ") + mode);
+        boxes.boxes.clear();
+        writeCase(controlLine("", mode, '1'));
+        lumpsum::TForm1 launcher;
+        {
+            FailingOutput failing;
+            launcher.ui.Button1->click();
+        }
+        EXPECT_EQ(boxes.texts(), QStringList{u"There is no default printer."_s});
+        EXPECT_TRUE(launcher.ui.Button1->isEnabled());
+        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+
+        dockit::report::Output::install(&output);
+        output.jobs.clear();
+        launcher.ui.Button1->click();
+        ASSERT_EQ(output.jobs.size(), 1) << "the second press prints";
+        EXPECT_EQ(output.jobs[0].pages.size(), 2);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 
+#include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/VersionDate.h"
 #include "dockit/records/IoError.h"
