@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 
 namespace dockit::report {
 namespace {
@@ -75,12 +76,45 @@ double textWidthMm(const FontSpec &face, QByteArrayView text)
     return width;
 }
 
-QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm)
+LineMetricsMm lineMetricsMm(const FontSpec &face)
 {
-    const double pxPerMm = kMeasureDpi / kMmPerInch;
-    const QRectF bounds = metricsOf(face).boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
-                                                       fromCp1252(text));
-    return QSizeF(bounds.width() / pxPerMm, bounds.height() / pxPerMm);
+    const QFontMetricsF &metrics = metricsOf(face);
+    const double mmPerPx = kMmPerInch / kMeasureDpi;
+    return {metrics.ascent() * mmPerPx, metrics.descent() * mmPerPx, metrics.lineSpacing() * mmPerPx};
+}
+
+QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
+{
+    const QFontMetricsF &metrics = metricsOf(face);
+    const QRectF ink = metrics.tightBoundingRect(fromCp1252(text));
+    if (ink.isEmpty())
+        return {};
+    const double mmPerPx = kMmPerInch / kMeasureDpi;
+    // Tight boxes are given from the baseline; the line box starts an ascent above it.
+    return QRectF(ink.left() * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx, ink.width() * mmPerPx,
+                  ink.height() * mmPerPx);
+}
+
+QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm)
+{
+    // Every code-page-1252 byte is one character, so positions in the laid-out text are
+    // positions in the bytes.
+    QTextLayout layout(fromCp1252(text), toQFont(face), &measuringDevice());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    QList<QByteArray> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthMm * kMeasureDpi / kMmPerInch);
+        QByteArray piece = text.sliced(line.textStart(), line.textLength()).toByteArray();
+        while (piece.endsWith(' '))
+            piece.chop(1);
+        lines.append(piece);
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace dockit::report
