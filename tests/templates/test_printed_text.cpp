@@ -9,7 +9,14 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/records/Cp1252.h"
 #include "dockit/report/TextFit.h"
+#include "feeguide/CollectionsReport.h"
 #include "feeguide/FeePaymentDocument.h"
+#include "feeguide/GuideStatement.h"
+#include "projsheet/CalculationSheet.h"
+#include "regsearch/GenericListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/VehicleListing.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +29,9 @@ using dockit::report::DrawnItem;
 using dockit::report::Page;
 
 namespace {
+
+// The longest line a listing prints as the host wrote it.
+constexpr int kRowWidth = 250;
 
 // Words of wide capitals filling exactly `width` columns, the last one not blank, as a
 // company's name or an address fills its field.
@@ -107,42 +117,82 @@ QList<QByteArray> fullRelease()
 struct DocumentCase
 {
     const char *name;
-    std::function<void(const HostFolder &)> writeHostFiles;
-    std::function<std::unique_ptr<dockit::ReportForm>()> create;
+    QString file;
+    std::function<QList<QByteArray>()> lines; // the host file, every field at its full width
+    std::function<void()> print;              // creates the form and prints its report
     // Texts that must print whole: item name and the field as the host wrote it.
     QList<std::pair<QString, QByteArray>> fields;
     friend void PrintTo(const DocumentCase &c, std::ostream *os) { *os << c.name; }
 };
 
 template <typename Form>
-std::unique_ptr<dockit::ReportForm> make()
+void printForm()
 {
-    return std::make_unique<Form>();
+    Form form;
+    form.QuickRep1.print();
 }
 
 QList<DocumentCase> documents()
 {
     return {
-        DocumentCase{"TFVelp",
-                     [](const HostFolder &host) { host.writeLines(u"Velp.txt"_s, fullPaymentRecord().lines()); },
-                     make<dockit::TFVelp>,
+        DocumentCase{"TFVelp", u"Velp.txt"_s, [] { return fullPaymentRecord().lines(); }, printForm<dockit::TFVelp>,
                      {{u"QRNome1"_s, words(67)}, {u"QRNOME2"_s, words(67)}, {u"QRend1"_s, words(70)},
                       {u"QREND2"_s, words(70)}, {u"QRmuni1"_s, words(34)}, {u"QRfra1"_s, words(46)},
                       {u"QRfrb1"_s, words(46)}, {u"QRinf1"_s, words(65)}, {u"QRInf3"_s, words(65)},
                       {u"QRLBCert1"_s, words(30)}}},
-        DocumentCase{"TFVelp1",
-                     [](const HostFolder &host) { host.writeLines(u"Mirtoorvalenha.txt"_s, {fullFeeRecord().line()}); },
-                     make<feeguide::TFVelp1>,
+        DocumentCase{"TFVelp1", u"Mirtoorvalenha.txt"_s, [] { return QList<QByteArray>{fullFeeRecord().line()}; },
+                     printForm<feeguide::TFVelp1>,
                      {{u"QRAutor1"_s, words(69)}, {u"QRAutor2"_s, words(69)}, {u"QReu1"_s, words(67)},
                       {u"QReu2"_s, words(67)}, {u"QRdepos1"_s, words(69)}, {u"QRdepos2"_s, words(69)},
                       {u"QRCOMARCA1"_s, words(20)}, {u"QRCOMARCA2"_s, words(20)}, {u"QRacao2"_s, words(20)},
                       {u"QRJuizo2"_s, words(10)}}},
-        DocumentCase{"TForm10",
-                     [](const HostFolder &host) { host.writeLines(u"depositpay.txt"_s, fullRelease()); },
-                     make<depositpay::TForm10>,
+        DocumentCase{"TForm10", u"depositpay.txt"_s, fullRelease, printForm<depositpay::TForm10>,
                      {{u"QRNome1"_s, words(67)}, {u"QRnome2"_s, words(67)}, {u"QRend1"_s, words(61)},
                       {u"QRmuni2"_s, words(34)}, {u"QRnorc1"_s, words(45)}, {u"QRdoco2"_s, words(34)},
                       {u"QRfa51"_s, words(58)}, {u"QRfa82"_s, words(65)}, {u"QRfa91"_s, words(55)}}},
+        DocumentCase{"regsearch_TForm2", u"PESQNOME.TXT"_s,
+                     [] { return QList<QByteArray>{words(60) + "31/12/2027", words(kRowWidth)}; },
+                     printForm<regsearch::TForm2>,
+                     {{u"QRNome"_s, words(60)}, {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"regsearch_TForm3", u"HISTORIC.TXT"_s,
+                     [] { return QList<QByteArray>{"31/12/2027", words(kRowWidth)}; }, printForm<regsearch::TForm3>,
+                     {{u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"regsearch_TForm4", u"CPFVEIC.TXT"_s,
+                     [] { return QList<QByteArray>{words(30) + "31/12/2027", words(72)}; }, printForm<regsearch::TForm4>,
+                     {{u"QRcpf"_s, words(30)}, {u"QRcert"_s, QByteArray(8, ' ') + words(72)}}},
+        DocumentCase{"regsearch_TForm5A", u"GENERICO.TXT"_s,
+                     [] {
+                         return QList<QByteArray>{words(70) + "31/12/2027", words(kRowWidth), words(kRowWidth),
+                                                  words(kRowWidth)};
+                     },
+                     printForm<regsearch::TForm5A>,
+                     {{u"QRL1"_s, words(70)}, {u"QRL2"_s, words(kRowWidth)}, {u"QRNomecab"_s, words(kRowWidth)},
+                      {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"feeguide_TForm3", u"Demonstr.txt"_s,
+                     [] {
+                         QByteArray heading = words(140);
+                         heading.replace(0, 9, "888888888");
+                         heading.replace(115, 21, "ENCERRADA  31/12/2027");
+                         return QList<QByteArray>{heading, words(kRowWidth)};
+                     },
+                     printForm<feeguide::TForm3>, {{u"Det"_s, words(kRowWidth)}}},
+        DocumentCase{"TFarrec1", u"MIRTOARR.TXT"_s,
+                     [] {
+                         // origin 9, quota 10-12, bank 13-16, amount 17-29, two dates 30-45
+                         const QByteArray fields = "8" "888" "8888" "22.222.222,22" "20271231" "20271231";
+                         return QList<QByteArray>{"45710010" + fields + words(25), "88888888" + fields,
+                                                  "99999999" + fields};
+                     },
+                     [] {
+                         feeguide::TFarrec1 form;
+                         form.RLReport1.print();
+                     },
+                     {}},
+        DocumentCase{"TFCALCFUTURO", u"calc90.txt"_s,
+                     [] {
+                         return QList<QByteArray>{"31/12/2027" + kAmount + QByteArray(13, '8') + kAmount};
+                     },
+                     printForm<projsheet::TFCALCFUTURO>, {{u"QRVAL1"_s, kAmount}, {u"QRVAL2"_s, kAmount}}},
     };
 }
 
@@ -151,9 +201,8 @@ class FullWidthDocument : public ::testing::TestWithParam<DocumentCase>
 protected:
     QList<Page> printedPages()
     {
-        GetParam().writeHostFiles(host);
-        const auto form = GetParam().create();
-        form->QuickRep1.print();
+        host.writeLines(GetParam().file, GetParam().lines());
+        GetParam().print();
         EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(u'\n').toStdString();
         return output.jobs.isEmpty() ? QList<Page>{} : output.jobs.constLast().pages;
     }
