@@ -47,6 +47,23 @@ const QFontMetricsF &metricsOf(const FontSpec &face)
     return *found;
 }
 
+// A measure of a text in a font, taken once for the whole program: labels repeat on every
+// page. Row texts of a long listing do not, so each cache is bounded rather than holding every
+// row for the life of the program.
+template <typename Value, typename Measure>
+Value cachedMeasure(QHash<MeasureKey, Value> &cache, const FontSpec &face, QByteArrayView text, Measure measure)
+{
+    MeasureKey key{face, text.toByteArray()};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const Value value = measure();
+    if (cache.size() >= kMeasureCacheLimit)
+        cache.clear();
+    cache.insert(std::move(key), value);
+    return value;
+}
+
 } // namespace
 
 QFont toQFont(const FontSpec &face)
@@ -63,17 +80,9 @@ QFont toQFont(const FontSpec &face)
 double textWidthMm(const FontSpec &face, QByteArrayView text)
 {
     static QHash<MeasureKey, double> cache;
-    MeasureKey key{face, text.toByteArray()};
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const double width = metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
-    // Labels repeat page after page; row texts of a long listing do not, so the cache is
-    // bounded rather than holding every row for the life of the program.
-    if (cache.size() >= kMeasureCacheLimit)
-        cache.clear();
-    cache.insert(std::move(key), width);
-    return width;
+    return cachedMeasure(cache, face, text, [&] {
+        return metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+    });
 }
 
 LineMetricsMm lineMetricsMm(const FontSpec &face)
@@ -85,14 +94,17 @@ LineMetricsMm lineMetricsMm(const FontSpec &face)
 
 QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
 {
-    const QFontMetricsF &metrics = metricsOf(face);
-    const QRectF ink = metrics.tightBoundingRect(fromCp1252(text));
-    if (ink.isEmpty())
-        return {};
-    const double mmPerPx = kMmPerInch / kMeasureDpi;
-    // Tight boxes are given from the baseline; the line box starts an ascent above it.
-    return QRectF(ink.left() * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx, ink.width() * mmPerPx,
-                  ink.height() * mmPerPx);
+    static QHash<MeasureKey, QRectF> cache;
+    return cachedMeasure(cache, face, text, [&] {
+        const QFontMetricsF &metrics = metricsOf(face);
+        const QRectF ink = metrics.tightBoundingRect(fromCp1252(text));
+        if (ink.isEmpty())
+            return QRectF();
+        const double mmPerPx = kMmPerInch / kMeasureDpi;
+        // Tight boxes are given from the baseline; the line box starts an ascent above it.
+        return QRectF(ink.left() * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx, ink.width() * mmPerPx,
+                      ink.height() * mmPerPx);
+    });
 }
 
 QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm)

@@ -25,7 +25,7 @@ struct LineMetricsMm
 LineMetricsMm lineMetricsMm(const FontSpec &face);
 
 // The box the glyphs of a one-line text cover, in millimetres from the start of the line at
-// the top of its line box. Empty for a text of spaces.
+// the top of its line box. Empty for a text of spaces. Measured once per font and text, too.
 QRectF inkRectMm(const FontSpec &face, QByteArrayView text);
 
 // A text broken into lines at word boundaries within `widthMm`, without the spaces at the
