@@ -129,10 +129,8 @@ QRectF inkBoxMm(const DrawnItem &item)
             continue;
         const double advance = textWidthMm(item.font, lines[i]) * item.xScale;
         const double start = lineStart(item, advance);
-        const double left = start + std::min(0.0, ink.left() * item.xScale);
-        const double right = start + std::max(advance, ink.right() * item.xScale);
         const double top = item.rectMm.top() + double(i) * spacing;
-        box = box.united(QRectF(left, top + ink.top(), right - left, ink.height()));
+        box = box.united(QRectF(start + ink.left() * item.xScale, top + ink.top(), ink.width() * item.xScale, ink.height()));
     }
     return box;
 }

@@ -26,9 +26,9 @@ void fitLine(DrawnItem &item, bool sizeToText, Room room);
 // height; below that size it is condensed as well.
 void fitWrapped(DrawnItem &item);
 
-// The box the glyphs of a laid-out text cover on the page: from the start to the end of
-// each line's advance, from the top of its highest glyph to the bottom of its lowest. Empty
-// for a text without ink.
+// The box the glyphs of a laid-out text cover on the page, from the leftmost to the rightmost
+// ink and from the top of its highest glyph to the bottom of its lowest; the spaces around a
+// text are not part of it. Empty for a text without ink.
 QRectF inkBoxMm(const DrawnItem &item);
 
 } // namespace dockit::report
