@@ -258,40 +258,45 @@ TEST_P(FullWidthDocument, EveryTextLiesOnThePaperAndWrappedTextsInTheirBox)
 {
     const QList<Page> pages = printedPages();
     ASSERT_FALSE(pages.isEmpty());
-    const Page &page = pages[0];
-    const QRectF paper = QRectF(QPointF(0, 0), page.sizeMm).adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm,
-                                                                      kToleranceMm);
-    for (const DrawnItem &item : page.items) {
-        if (item.kind != DrawnItem::Kind::Text || item.inkMm.isEmpty())
-            continue;
-        EXPECT_TRUE(paper.contains(item.inkMm)) << describe(item).toStdString() << " leaves the paper";
-        if (!item.lines.isEmpty()) {
-            const QRectF box = item.rectMm.adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm);
-            EXPECT_TRUE(box.contains(item.inkMm)) << describe(item).toStdString() << " leaves its box";
+    for (const Page &page : pages) {
+        const QRectF paper = QRectF(QPointF(0, 0), page.sizeMm)
+                                 .adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm);
+        for (const DrawnItem &item : page.items) {
+            if (item.kind != DrawnItem::Kind::Text || item.inkMm.isEmpty())
+                continue;
+            EXPECT_TRUE(paper.contains(item.inkMm)) << describe(item).toStdString() << " leaves the paper";
+            if (!item.lines.isEmpty()) {
+                const QRectF box = item.rectMm.adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm);
+                EXPECT_TRUE(box.contains(item.inkMm)) << describe(item).toStdString() << " leaves its box";
+            }
         }
     }
 }
 
+// A later text covers an earlier one with its white background, or makes it unreadable with
+// its glyphs where it has no background; a filled box or a picture covers what lies under it.
 TEST_P(FullWidthDocument, NothingDrawnLaterCoversAText)
 {
     const QList<Page> pages = printedPages();
     ASSERT_FALSE(pages.isEmpty());
-    const QList<DrawnItem> &items = pages[0].items;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const DrawnItem &text = items[i];
-        if (text.kind != DrawnItem::Kind::Text || text.inkMm.isEmpty())
-            continue;
-        for (qsizetype j = i + 1; j < items.size(); ++j) {
-            const DrawnItem &later = items[j];
-            QRectF cover;
-            if (later.kind == DrawnItem::Kind::Text && later.opaque)
-                cover = later.inkMm;
-            else if (later.kind == DrawnItem::Kind::Box && later.filled)
-                cover = later.rectMm;
-            else if (later.kind == DrawnItem::Kind::Image && !later.image.isNull())
-                cover = later.rectMm;
-            EXPECT_FALSE(overlaps(cover, text.inkMm))
-                << describe(text).toStdString() << " is covered by " << later.name.toStdString();
+    for (const Page &page : pages) {
+        const QList<DrawnItem> &items = page.items;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const DrawnItem &text = items[i];
+            if (text.kind != DrawnItem::Kind::Text || text.inkMm.isEmpty())
+                continue;
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                const DrawnItem &later = items[j];
+                QRectF cover;
+                if (later.kind == DrawnItem::Kind::Text)
+                    cover = later.inkMm;
+                else if (later.kind == DrawnItem::Kind::Box && later.filled)
+                    cover = later.rectMm;
+                else if (later.kind == DrawnItem::Kind::Image && !later.image.isNull())
+                    cover = later.rectMm;
+                EXPECT_FALSE(overlaps(cover, text.inkMm))
+                    << describe(text).toStdString() << " is covered by " << later.name.toStdString();
+            }
         }
     }
 }
