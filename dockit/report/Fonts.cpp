@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 
 namespace dockit::report {
 namespace {
@@ -45,6 +46,23 @@ const QFontMetricsF &metricsOf(const FontSpec &face)
     return *found;
 }
 
+// A measure of a text in a font, taken once for the whole program: labels repeat on every
+// page. Row texts of a long listing do not, so each cache is bounded rather than holding every
+// row for the life of the program.
+template <typename Value, typename Measure>
+Value cachedMeasure(QHash<MeasureKey, Value> &cache, const FontSpec &face, QByteArrayView text, Measure measure)
+{
+    MeasureKey key{face, text.toByteArray()};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const Value value = measure();
+    if (cache.size() >= kMeasureCacheLimit)
+        cache.clear();
+    cache.insert(std::move(key), value);
+    return value;
+}
+
 } // namespace
 
 QFont toQFont(const FontSpec &face)
@@ -61,30 +79,53 @@ QFont toQFont(const FontSpec &face)
 double textWidthMm(const FontSpec &face, QByteArrayView text)
 {
     static QHash<MeasureKey, double> cache;
-    MeasureKey key{face, text.toByteArray()};
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const double width = metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
-    // Labels repeat page after page; row texts of a long listing do not, so the cache is
-    // bounded rather than holding every row for the life of the program.
-    if (cache.size() >= kMeasureCacheLimit)
-        cache.clear();
-    cache.insert(std::move(key), width);
-    return width;
+    return cachedMeasure(cache, face, text, [&] {
+        return metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+    });
 }
 
-double lineHeightMm(const FontSpec &face)
+LineMetricsMm lineMetricsMm(const FontSpec &face)
 {
-    return metricsOf(face).lineSpacing() * kMmPerInch / kMeasureDpi;
+    const QFontMetricsF &metrics = metricsOf(face);
+    const double mmPerPx = kMmPerInch / kMeasureDpi;
+    return {metrics.ascent() * mmPerPx, metrics.descent() * mmPerPx, metrics.lineSpacing() * mmPerPx};
 }
 
-QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm)
+QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
 {
-    const double pxPerMm = kMeasureDpi / kMmPerInch;
-    const QRectF bounds = metricsOf(face).boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), Qt::TextWordWrap,
-                                                       fromCp1252(text));
-    return QSizeF(bounds.width() / pxPerMm, bounds.height() / pxPerMm);
+    static QHash<MeasureKey, QRectF> cache;
+    return cachedMeasure(cache, face, text, [&] {
+        const QFontMetricsF &metrics = metricsOf(face);
+        const QRectF ink = metrics.tightBoundingRect(fromCp1252(text));
+        if (ink.isEmpty())
+            return QRectF();
+        const double mmPerPx = kMmPerInch / kMeasureDpi;
+        // Tight boxes are given from the baseline; the line box starts an ascent above it.
+        return QRectF(ink.left() * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx, ink.width() * mmPerPx,
+                      ink.height() * mmPerPx);
+    });
+}
+
+QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm)
+{
+    // Every code-page-1252 byte is one character, so positions in the laid-out text are
+    // positions in the bytes.
+    QTextLayout layout(fromCp1252(text), toQFont(face), &measuringDevice());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    QList<QByteArray> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthMm * kMeasureDpi / kMmPerInch);
+        QByteArray piece = text.sliced(line.textStart(), line.textLength()).toByteArray();
+        while (piece.endsWith(' '))
+            piece.chop(1);
+        lines.append(piece);
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace dockit::report

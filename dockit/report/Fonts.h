@@ -3,6 +3,7 @@
 #include "dockit/report/PageModel.h"
 
 #include <QFont>
+#include <QList>
 
 namespace dockit::report {
 
@@ -14,11 +15,21 @@ QFont toQFont(const FontSpec &face);
 // for the whole program: labels repeat on every page.
 double textWidthMm(const FontSpec &face, QByteArrayView text);
 
-// The distance from one line of text to the next.
-double lineHeightMm(const FontSpec &face);
+// The vertical measures of a line of text in a font, in millimetres.
+struct LineMetricsMm
+{
+    double ascent = 0.0;      // from the top of the line to its baseline
+    double descent = 0.0;     // from the baseline to the bottom of the line
+    double lineSpacing = 0.0; // from one baseline to the next
+};
+LineMetricsMm lineMetricsMm(const FontSpec &face);
 
-// The size of a text wrapped at word boundaries within `widthMm`; wider than `widthMm` only
-// when a single word is.
-QSizeF wrappedTextSizeMm(const FontSpec &face, QByteArrayView text, double widthMm);
+// The box the glyphs of a one-line text cover, in millimetres from the start of the line at
+// the top of its line box. Empty for a text of spaces. Measured once per font and text, too.
+QRectF inkRectMm(const FontSpec &face, QByteArrayView text);
+
+// A text broken into lines at word boundaries within `widthMm`, without the spaces at the
+// breaks; a single word wider than `widthMm` makes a line of its own.
+QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm);
 
 } // namespace dockit::report

@@ -72,6 +72,13 @@ struct DrawnItem
     Align align = Align::Left;
     bool opaque = true;
     bool wrap = false;
+    // The lines of a wrapping text, top to bottom, one baseline distance apart; a text that
+    // does not wrap prints `text` on one line.
+    QList<QByteArray> lines;
+    // Horizontal scale of the glyphs: below 1 where a text is condensed to fit its room.
+    double xScale = 1.0;
+    // Where the glyphs are: an opaque text's white background covers this box only.
+    QRectF inkMm;
 
     // Image
     QImage image;

@@ -17,19 +17,6 @@ namespace {
 // A picture that is not stretched prints at the 96 dpi it was drawn for.
 constexpr double kPictureDpi = 96.0;
 
-Qt::Alignment toQt(Align align)
-{
-    switch (align) {
-    case Align::Left:
-        return Qt::AlignLeft;
-    case Align::Right:
-        return Qt::AlignRight;
-    case Align::Center:
-        return Qt::AlignHCenter;
-    }
-    return Qt::AlignLeft;
-}
-
 // A stretched one-bit picture (a barcode) is drawn as black rectangles, one for each run of
 // black pixels over rows that are alike: its edges stay sharp at every resolution, on
 // paper, in the PDF and when a bank's scanner reads a rasterised page.
@@ -112,16 +99,30 @@ const ShapedText &shaped(const FontSpec &font, const QByteArray &text, QPaintDev
     return *cache.insert(std::move(key), std::move(result));
 }
 
-void paintLine(QPainter &painter, const DrawnItem &item, const QRectF &rect)
+// One line of a text at `top`, placed in the item's box by its alignment and condensed by
+// its horizontal scale.
+void paintLine(QPainter &painter, const DrawnItem &item, const QByteArray &line, const QRectF &rect, double top)
 {
-    const ShapedText &text = shaped(item.font, item.text, painter.device());
-    QPointF origin = rect.topLeft();
+    if (line.isEmpty())
+        return;
+    const ShapedText &text = shaped(item.font, line, painter.device());
+    const double width = text.widthPx * item.xScale;
+    QPointF origin(rect.left(), top);
     if (item.align == Align::Right)
-        origin.rx() += rect.width() - text.widthPx;
+        origin.rx() += rect.width() - width;
     else if (item.align == Align::Center)
-        origin.rx() += (rect.width() - text.widthPx) / 2.0;
+        origin.rx() += (rect.width() - width) / 2.0;
+    if (item.xScale == 1.0) {
+        for (const QGlyphRun &run : text.runs)
+            painter.drawGlyphRun(origin, run);
+        return;
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.scale(item.xScale, 1.0);
     for (const QGlyphRun &run : text.runs)
-        painter.drawGlyphRun(origin, run);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.restore();
 }
 
 } // namespace
@@ -153,24 +154,24 @@ void paintPage(QPainter &painter, const Page &page)
             break;
         }
         case DrawnItem::Kind::Text: {
-            if (item.opaque)
-                painter.fillRect(rect, Qt::white);
+            if (item.opaque && !item.inkMm.isEmpty())
+                painter.fillRect(toDevice(item.inkMm), Qt::white);
             painter.setPen(Qt::black);
-            if (item.wrap) {
-                painter.setFont(toQFont(item.font));
-                painter.drawText(rect, int(toQt(item.align)) | Qt::AlignTop | Qt::TextDontClip | Qt::TextWordWrap,
-                                 fromCp1252(item.text));
-            } else if (!item.text.isEmpty()) {
-                paintLine(painter, item, rect);
+            if (item.lines.isEmpty()) {
+                paintLine(painter, item, item.text, rect, rect.top());
+                break;
             }
+            const double spacing = lineMetricsMm(item.font).lineSpacing * pxPerMm;
+            for (qsizetype i = 0; i < item.lines.size(); ++i)
+                paintLine(painter, item, item.lines[i], rect, rect.top() + double(i) * spacing);
             break;
         }
         case DrawnItem::Kind::Image: {
             if (item.image.isNull())
                 break;
-            if (item.stretch && item.image.depth() == 1) {
+            if (item.xScale && item.image.depth() == 1) {
                 paintOneBitPicture(painter, item.image, rect);
-            } else if (item.stretch) {
+            } else if (item.xScale) {
                 painter.drawImage(rect, item.image);
             } else {
                 const QSizeF natural(item.image.width() * kMmPerInch / kPictureDpi * pxPerMm,

@@ -4,6 +4,7 @@
 #include "dockit/report/Output.h"
 #include "dockit/report/PageSink.h"
 #include "dockit/report/TemplateError.h"
+#include "dockit/report/TextFit.h"
 
 #include <QDate>
 
@@ -222,23 +223,23 @@ private:
     // A memo's lines stand one under the other, each sized to its text like a label.
     void placeMemo(const ElementTemplate &memo, QPointF origin)
     {
-        const double lineMm = lineHeightMm(memo.font);
+        const double lineMm = lineMetricsMm(memo.font).lineSpacing;
         for (qsizetype i = 0; i < memo.lines.size(); ++i) {
             DrawnItem item = textItem(memo, origin);
             item.text = memo.lines.at(i);
             item.rectMm.moveTop(item.rectMm.top() + double(i) * lineMm);
             item.rectMm.setHeight(lineMm);
-            sizeToText(item);
+            fitLine(item, true, roomOnPage(m_setup, item.rectMm));
             append(std::move(item));
         }
     }
 
     void append(DrawnItem &&item)
     {
-        // An opaque label hides what was drawn under it; where nothing was, its white
-        // background changes nothing on the paper and is left out of the page.
+        // An opaque label hides what was drawn under its glyphs; where nothing was, its
+        // white background changes nothing on the paper and is left out of the page.
         if (item.kind == DrawnItem::Kind::Text && item.opaque)
-            item.opaque = coversInk(item.rectMm);
+            item.opaque = coversInk(item.inkMm);
         m_page->items.append(std::move(item));
     }
 
@@ -246,7 +247,14 @@ private:
     // box's outline or a box filled with another colour than the white of the paper.
     bool coversInk(const QRectF &rect) const
     {
+        if (rect.isEmpty())
+            return false;
         for (const DrawnItem &earlier : m_page->items) {
+            if (earlier.kind == DrawnItem::Kind::Text) {
+                if (earlier.inkMm.intersects(rect))
+                    return true;
+                continue;
+            }
             if (!earlier.rectMm.intersects(rect))
                 continue;
             if (earlier.kind != DrawnItem::Kind::Box)
@@ -301,10 +309,10 @@ private:
             if (design.kind == ElementTemplate::Kind::SysData)
                 item.text += systemValue(design.sysData);
             item.wrap = design.wrap;
-            if (design.autoSize && design.wrap)
-                growToWrappedText(item);
-            else if (design.autoSize)
-                sizeToText(item);
+            if (design.wrap)
+                fitWrapped(item);
+            else
+                fitLine(item, design.autoSize, roomOnPage(m_setup, item.rectMm));
             break;
         }
         return item;
@@ -319,41 +327,6 @@ private:
             return QDate::currentDate().toString(u"dd/MM/yyyy").toLatin1();
         }
         return {};
-    }
-
-    // A label sized to its text keeps its left edge, its right edge or its centre.
-    static void sizeToText(DrawnItem &item)
-    {
-        const double width = textWidthMm(item.font, item.text);
-        QRectF &r = item.rectMm;
-        switch (item.align) {
-        case Align::Left:
-            break;
-        case Align::Right:
-            r.setLeft(r.right() - width);
-            break;
-        case Align::Center:
-            r.setLeft(r.center().x() - width / 2.0);
-            break;
-        }
-        r.setWidth(width);
-    }
-
-    // A wrapping label keeps its width and grows downwards to hold every line; a single word
-    // wider than the label widens it, so nothing is ever cut off.
-    static void growToWrappedText(DrawnItem &item)
-    {
-        QRectF &r = item.rectMm;
-        const QSizeF needed = wrappedTextSizeMm(item.font, item.text, r.width());
-        r.setHeight(std::max(r.height(), needed.height()));
-        if (needed.width() > r.width()) {
-            const double extra = needed.width() - r.width();
-            if (item.align == Align::Right)
-                r.setLeft(r.left() - extra);
-            else if (item.align == Align::Center)
-                r.setLeft(r.left() - extra / 2.0);
-            r.setWidth(needed.width());
-        }
     }
 
     Report &m_report;

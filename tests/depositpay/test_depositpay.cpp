@@ -164,8 +164,11 @@ TEST_F(Depositpay, CutLineIsInterruptedByItsCaption)
     const auto *caption = findItem(pages[0], u"QRLabel50");
     EXPECT_EQ(hyphens->text, QByteArray(157, '-'));
     EXPECT_EQ(caption->text, "CORTAR AQUI");
-    EXPECT_TRUE(caption->opaque);
     EXPECT_TRUE(hyphens->rectMm.contains(caption->rectMm.center()));
+    // Issue 11: a white background covers the caption's own glyphs only. The small capitals
+    // stand above the hyphens' ink, so the caption hides no hyphen and needs no background.
+    EXPECT_FALSE(caption->inkMm.intersects(hyphens->inkMm));
+    EXPECT_FALSE(caption->opaque);
 }
 
 TEST_F(Depositpay, FilesWithoutACompleteRecordPrintNoPage)

@@ -139,6 +139,23 @@ TEST_F(PaymentDocument, RightAlignedAmountsKeepTheirRightEdge)
     EXPECT_LT(findItem(pages[1], u"QRTot1")->rectMm.left(), findItem(pages[0], u"QRTot1")->rectMm.left());
 }
 
+// Issue 11: "Multa" stands one line above "Mora" and their design boxes overlap; on the
+// taxpayer copy "Multa" is printed later, and its white background must stop at its own
+// glyphs and leave the capitals of "Mora" whole. The bank copy prints them the other way round.
+TEST_F(PaymentDocument, CaptionBackgroundLeavesTheCaptionBelowWhole)
+{
+    const auto pages = print({samplePaymentRecord()});
+    ASSERT_EQ(pages.size(), 1);
+    for (const auto &[multaName, moraName] : {std::pair(u"QRLabel26"_s, u"QRLabel3"_s), std::pair(u"QRLabel157"_s, u"QRLabel158"_s)}) {
+        const report::DrawnItem *multa = findItem(pages[0], multaName);
+        const report::DrawnItem *mora = findItem(pages[0], moraName);
+        ASSERT_TRUE(multa && mora);
+        EXPECT_GT(mora->inkMm.height(), 1.2) << "the capitals of Arial 6 are about 1.5 mm high";
+        EXPECT_LE(multa->inkMm.bottom(), mora->inkMm.top()) << moraName.toStdString();
+        EXPECT_GT(multa->rectMm.bottom(), mora->inkMm.top()) << "the labels' design boxes do overlap";
+    }
+}
+
 TEST_F(PaymentDocument, BoxTenHeadingComesFromLineThree)
 {
     const auto pages = print({samplePaymentRecord().put(3, 221, "10 - CDA                      "),

@@ -228,6 +228,28 @@ TEST_F(FeeGuide, TextsWrapAtTheirWidthAndNumbersKeepTheirEdge)
     }
 }
 
+// Issue 11: the cut line ends inside the right margin at its own size, and "Nome do
+// Depositante" stands below its box's top border as the other captions of the rows do.
+TEST_F(FeeGuide, CutLineEndsInsideThePaperAndCaptionsClearTheirBorders)
+{
+    writeFeeFile({FeeRecord()});
+    const QList<dockit::report::Page> pages = previewFeeDocuments();
+    ASSERT_EQ(pages.size(), 1);
+    const DrawnItem *cut = findItem(pages[0], u"QRLabel11");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->xScale, 1.0);
+    EXPECT_LE(cut->inkMm.right(), 210.0 - 10.0);
+    EXPECT_GT(cut->inkMm.right(), 210.0 - 12.0) << "the line still runs across the page";
+    for (const auto &[caption, box] : {std::pair(u"QRLabel15"_s, u"QRShap8"_s), std::pair(u"QRLabel49"_s, u"QRShape13"_s)}) {
+        const DrawnItem *text = findItem(pages[0], caption);
+        const DrawnItem *frame = findItem(pages[0], box);
+        ASSERT_TRUE(text && frame);
+        EXPECT_EQ(textOf(pages[0], caption), u"Nome do Depositante"_s);
+        EXPECT_GE(text->rectMm.top() - frame->rectMm.top(), 0.5) << caption.toStdString();
+        EXPECT_GT(text->inkMm.top() - frame->rectMm.top(), 0.5) << caption.toStdString();
+    }
+}
+
 TEST_F(FeeGuide, EmptyFileIsOnePageOfEmptyFields)
 {
     host.write(u"Mirtoorvalenha.txt"_s, "");

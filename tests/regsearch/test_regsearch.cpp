@@ -225,6 +225,22 @@ TEST_F(Regsearch, GenericListTakesThreeHeaderLinesAndCutsRowsAt250)
     EXPECT_EQ(textOf(pages[0], u"QRSysData1"), u"1"_s);
 }
 
+// Issue 11: the column headings are the host's third line, set in the rows' own font and at
+// the rows' left, so each heading stands over its column.
+TEST_F(Regsearch, GenericListHeadingsStandOverTheirColumns)
+{
+    host.writeLines(u"GENERICO.TXT"_s, {"RELACAO DE INSCRITOS", "", "CERTIDAO      NOME", "2021.0053396  SEBASTIAO LIMA"});
+    const auto pages = press(launcher.ui.Button4);
+    ASSERT_EQ(pages.size(), 1);
+    const auto *headings = findItem(pages[0], u"QRNomecab");
+    const auto *row = findItem(pages[0], u"QRcert");
+    ASSERT_TRUE(headings && row);
+    EXPECT_EQ(headings->font, row->font);
+    EXPECT_NEAR(headings->rectMm.left(), row->rectMm.left(), 0.01);
+    // "NOME" starts at column 15 of both lines.
+    EXPECT_NEAR(headings->rectMm.width() / 18 * 14, row->rectMm.width() / 28 * 14, 0.01);
+}
+
 TEST_F(Regsearch, FilesWithoutRowsOpenAPreviewWithoutPages)
 {
     struct Case

@@ -187,25 +187,105 @@ TEST(ReportRun, EmptyCaptionShrinksToNothingAtItsEdge)
 
 namespace {
 
-TEST(ReportRun, WrappingLabelsGrowDownAndNeverCutAWord)
+// Issue 11: a wrapping text stays in its box. It wraps at the box's width, is set smaller
+// while its lines would not fit the box's height, and is condensed as well once it is as
+// small as print is still read. Courier New: 0.6 em a character, lines of about 1.13 em.
+struct WrapCase
 {
+    const char *name;
+    QByteArray caption;
+    double width;
+    double height;
+    QList<QByteArray> lines;
+    double pointSize; // expected; the size found steps down by quarter points
+    bool condensed;
+    friend void PrintTo(const WrapCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Wrapping : public ::testing::TestWithParam<WrapCase>
+{
+};
+
+TEST_P(Wrapping, StaysInsideItsBoxAndPrintsEveryCharacter)
+{
+    const WrapCase &c = GetParam();
     const QByteArray xml = R"(<report name="Wrap" font="Courier New 10">
       <band name="Row" kind="detail" height="20">
-        <text name="Cell" left="20" top="0" width="26" height="4" wrap="true" align="right"/>
+        <text name="Cell" left="20" top="0" width=")" + QByteArray::number(c.width) + R"(" height=")"
+        + QByteArray::number(c.height) + R"(" wrap="true" align="right"/>
       </band></report>)";
     Rows rows(xml, 1, false);
-    ReportElement &cell = rows.report.element(u"Cell");
+    rows.report.element(u"Cell").setCaption(c.caption);
+    const DrawnItem cell = *findItem(rows.run().at(0), u"Cell");
 
-    cell.setCaption("SAO JOSE DOS PINHAIS"); // characters of 2.1 mm: "SAO JOSE DOS" fills 25.4 mm
-    DrawnItem wrapped = *findItem(rows.run().at(0), u"Cell");
-    EXPECT_NEAR(wrapped.rectMm.width(), 26.0, 1e-9);
-    EXPECT_GT(wrapped.rectMm.height(), 7.0);
-    EXPECT_LT(wrapped.rectMm.height(), 12.0);
-
-    cell.setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // one word of 55 mm keeps its right edge
-    DrawnItem wide = *findItem(rows.run().at(0), u"Cell");
-    EXPECT_NEAR(wide.rectMm.width(), 26 * kMmPerInch * 6 / 72, 0.2);
-    EXPECT_NEAR(wide.rectMm.right(), 10.0 + 46.0, 1e-6);
+    EXPECT_EQ(cell.rectMm, QRectF(30.0, 10.0, c.width, c.height)) << "the box keeps its place and size";
+    EXPECT_EQ(cell.lines, c.lines);
+    EXPECT_NEAR(cell.font.pointSize, c.pointSize, 1e-9);
+    EXPECT_EQ(cell.xScale < 1.0, c.condensed);
+    const QRectF inside = cell.rectMm.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    EXPECT_TRUE(inside.contains(cell.inkMm)) << "ink " << cell.inkMm.left() << " " << cell.inkMm.top() << " "
+                                             << cell.inkMm.right() << " " << cell.inkMm.bottom();
+    EXPECT_NEAR(cell.inkMm.right(), cell.rectMm.right(), 0.3) << "right-aligned lines end at the box's edge";
 }
+
+// Characters of 2.12 mm at 10 pt: "SAO JOSE DOS" fills 25.4 mm of a 26 mm box.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Wrapping,
+    ::testing::Values(WrapCase{"OneLine", "SAO JOSE", 26, 9, {"SAO JOSE"}, 10.0, false},
+                      WrapCase{"TwoLinesFitTheHeight", "SAO JOSE DOS PINHAIS", 26, 9, {"SAO JOSE DOS", "PINHAIS"}, 10.0, false},
+                      // Two lines need 9 mm: at 6 pt the 20 characters fit one line of 25.4 mm.
+                      WrapCase{"SmallerToFitOneLine", "SAO JOSE DOS PINHAIS", 26, 4.5, {"SAO JOSE DOS PINHAIS"}, 6.0, false},
+                      // 26 characters of one word fit 26 mm at 4.5 pt.
+                      WrapCase{"LongWordSetSmaller", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26, 4.5, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"}, 4.5, false},
+                      // At 4 pt the word is 22 mm wide: condensed into 10 mm rather than cut.
+                      WrapCase{"CondensedBelowTheSmallestSize", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 10, 4.5, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"}, 4.0, true}),
+    [](const ::testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
+
+// Issue 11: a one-line text that would pass its room is condensed to fit, never cut. A text
+// sized to its text may reach the page's margins; a text of fixed size stays in its box.
+struct CondenseCase
+{
+    const char *name;
+    const char *align;
+    const char *autosize;
+    double left;
+    double width;
+    double expectedLeft;
+    double expectedRight;
+    friend void PrintTo(const CondenseCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Condensing : public ::testing::TestWithParam<CondenseCase>
+{
+};
+
+TEST_P(Condensing, KeepsTheWholeTextWithinItsRoom)
+{
+    const CondenseCase &c = GetParam();
+    const QByteArray xml = QByteArray(R"(<report name="Room" font="Courier New 10">
+      <page size="A4" top="10" bottom="10" left="10" right="10"/>
+      <band name="Row" kind="detail" height="10">
+        <text name="Cell" top="0" height="5" caption="ABCDEFGHIJKLMNOPQRSTUVWXYZ1234" left=")")
+        + QByteArray::number(c.left) + R"(" width=")" + QByteArray::number(c.width) + R"(" align=")" + c.align
+        + R"(" autosize=")" + c.autosize + R"("/>
+      </band></report>)";
+    Rows rows(xml, 1, false);
+    const DrawnItem cell = *findItem(rows.run().at(0), u"Cell");
+    const double natural = 30 * 25.4 * 6 / 72; // 30 characters of 6 points
+    EXPECT_EQ(cell.text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_NEAR(cell.rectMm.left(), c.expectedLeft, 0.01);
+    EXPECT_NEAR(cell.rectMm.right(), c.expectedRight, 0.01);
+    EXPECT_NEAR(cell.xScale, (c.expectedRight - c.expectedLeft) / natural, 0.002);
+    EXPECT_LE(cell.inkMm.right(), c.expectedRight + 0.01);
+    EXPECT_GE(cell.inkMm.left(), c.expectedLeft - 0.01);
+}
+
+// The page is 210 mm wide with margins of 10 mm; the text is 63.5 mm wide.
+INSTANTIATE_TEST_SUITE_P(Cases, Condensing,
+                         ::testing::Values(CondenseCase{"LeftToTheRightMargin", "left", "true", 150, 20, 160, 200},
+                                           CondenseCase{"RightToTheLeftMargin", "right", "true", 0, 20, 10, 30},
+                                           CondenseCase{"CentreBetweenTheMargins", "center", "true", 170, 20, 180, 200},
+                                           CondenseCase{"FixedSizeInItsBox", "left", "false", 20, 30, 30, 60}),
+                         [](const ::testing::TestParamInfo<CondenseCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "dockit/report/TextFit.h"
+
+#include "dockit/report/Fonts.h"
+
+#include <algorithm>
+
+namespace dockit::report {
+namespace {
+
+// Smaller type than this is no longer read on a printed form: a text that still does not
+// fit is condensed instead.
+constexpr double kSmallestPointSize = 4.0;
+constexpr double kPointSizeStep = 0.25;
+constexpr double kScaleStep = 0.02;
+constexpr double kSmallestScale = 0.1;
+// Measuring is done in floating point: a line that fits within this is taken as fitting.
+constexpr double kSlackMm = 1e-6;
+
+double lineStart(const DrawnItem &item, double advanceMm)
+{
+    switch (item.align) {
+    case Align::Left:
+        break;
+    case Align::Right:
+        return item.rectMm.right() - advanceMm;
+    case Align::Center:
+        return item.rectMm.center().x() - advanceMm / 2.0;
+    }
+    return item.rectMm.left();
+}
+
+double widestLineMm(const FontSpec &font, const QList<QByteArray> &lines)
+{
+    double widest = 0.0;
+    for (const QByteArray &line : lines)
+        widest = std::max(widest, textWidthMm(font, line));
+    return widest;
+}
+
+// The height that `count` lines take: the first line's ascent and descent, and one line
+// spacing for each further line.
+double heightOfLines(const FontSpec &font, qsizetype count)
+{
+    const LineMetricsMm metrics = lineMetricsMm(font);
+    return metrics.ascent + metrics.descent + double(std::max<qsizetype>(count, 1) - 1) * metrics.lineSpacing;
+}
+
+} // namespace
+
+Room roomOnPage(const PageSetup &page, const QRectF &designMm)
+{
+    const double paperWidth = page.pageSizeMm().width();
+    Room room{page.leftMm, paperWidth - page.rightMm};
+    if (designMm.left() >= 0.0)
+        room.leftMm = std::min(room.leftMm, designMm.left());
+    if (designMm.right() <= paperWidth)
+        room.rightMm = std::max(room.rightMm, designMm.right());
+    return room;
+}
+
+void fitLine(DrawnItem &item, bool sizeToText, Room room)
+{
+    QRectF &r = item.rectMm;
+    const double natural = textWidthMm(item.font, item.text);
+    double available = r.width();
+    if (sizeToText) {
+        switch (item.align) {
+        case Align::Left:
+            available = room.rightMm - r.left();
+            break;
+        case Align::Right:
+            available = r.right() - room.leftMm;
+            break;
+        case Align::Center:
+            available = 2.0 * std::min(r.center().x() - room.leftMm, room.rightMm - r.center().x());
+            break;
+        }
+    }
+    // A text placed wholly outside its room is not the text's to fit: the page leaves it out.
+    item.xScale = natural > available + kSlackMm && available > 0.0 ? available / natural : 1.0;
+    if (sizeToText) {
+        const double width = natural * item.xScale;
+        r.setLeft(lineStart(item, width));
+        r.setWidth(width);
+    }
+    item.lines.clear();
+    item.inkMm = inkBoxMm(item);
+}
+
+void fitWrapped(DrawnItem &item)
+{
+    const QRectF &r = item.rectMm;
+    const double smallest = std::min(item.font.pointSize, kSmallestPointSize);
+    FontSpec font = item.font;
+    QList<QByteArray> lines = wrapLines(font, item.text, r.width());
+    const auto fits = [&] {
+        return heightOfLines(font, lines.size()) <= r.height() + kSlackMm
+            && widestLineMm(font, lines) <= r.width() + kSlackMm;
+    };
+    while (!fits() && font.pointSize > smallest) {
+        font.pointSize = std::max(smallest, font.pointSize - kPointSizeStep);
+        lines = wrapLines(font, item.text, r.width());
+    }
+    // At the smallest size the text is condensed until its lines fit the box's height; a
+    // box lower than one line holds the whole text on one line.
+    double scale = 1.0;
+    while (lines.size() > 1 && heightOfLines(font, lines.size()) > r.height() + kSlackMm
+           && scale > kSmallestScale) {
+        scale = std::max(kSmallestScale, scale - kScaleStep);
+        lines = wrapLines(font, item.text, r.width() / scale);
+    }
+    const double widest = widestLineMm(font, lines);
+    if (widest * scale > r.width() + kSlackMm && widest > 0.0)
+        scale = r.width() / widest;
+    item.font = font;
+    item.lines = std::move(lines);
+    item.xScale = scale;
+    item.inkMm = inkBoxMm(item);
+}
+
+QRectF inkBoxMm(const DrawnItem &item)
+{
+    const QList<QByteArray> lines = item.lines.isEmpty() ? QList<QByteArray>{item.text} : item.lines;
+    const double spacing = lineMetricsMm(item.font).lineSpacing;
+    QRectF box;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRectF ink = inkRectMm(item.font, lines[i]);
+        if (ink.isEmpty())
+            continue;
+        const double advance = textWidthMm(item.font, lines[i]) * item.xScale;
+        const double start = lineStart(item, advance);
+        const double top = item.rectMm.top() + double(i) * spacing;
+        box = box.united(QRectF(start + ink.left() * item.xScale, top + ink.top(), ink.width() * item.xScale, ink.height()));
+    }
+    return box;
+}
+
+} // namespace dockit::report

@@ -1,0 +1,307 @@
+// What every document form prints with every field at the host's full width (issue 11):
+// every character of every text is printed, inside the paper, and nothing drawn later
+// covers a text's glyphs. A new document form joins the table at the bottom.
+#include "support/Fixtures.h"
+#include "support/PaymentRecord.h"
+
+#include "feeguide/FeeRecord.h"
+#include "depositpay/ReleaseDocument.h"
+#include "dockit/PaymentDocument.h"
+#include "dockit/records/Cp1252.h"
+#include "dockit/report/TextFit.h"
+#include "feeguide/CollectionsReport.h"
+#include "feeguide/FeePaymentDocument.h"
+#include "feeguide/GuideStatement.h"
+#include "projsheet/CalculationSheet.h"
+#include "regsearch/GenericListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/VehicleListing.h"
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace dockit::testing;
+using namespace Qt::StringLiterals;
+using dockit::report::DrawnItem;
+using dockit::report::Page;
+
+namespace {
+
+// The longest line a listing prints as the host wrote it.
+constexpr int kRowWidth = 250;
+
+// Words of wide capitals filling exactly `width` columns, the last one not blank, as a
+// company's name or an address fills its field.
+QByteArray words(int width)
+{
+    const QByteArray pattern = dockit::toCp1252(u"MAXIMILIANO WAGNER MOURÃO DE ALMEIDA & CIA "_s);
+    QByteArray text;
+    while (text.size() < width)
+        text += pattern;
+    text.truncate(width);
+    if (text.endsWith(' '))
+        text[width - 1] = 'W';
+    return text;
+}
+
+QString wordsText(int width)
+{
+    return dockit::fromCp1252(words(width));
+}
+
+const QByteArray kAmount = "222.222.222,22";
+
+PaymentRecord fullPaymentRecord()
+{
+    PaymentRecord r;
+    r.put(1, 1, words(46)).put(1, 47, words(46)).put(1, 93, "31/12/2027");
+    r.put(2, 1, words(67)).put(2, 68, "12.345.678/0001-90").put(2, 86, words(70));
+    r.put(2, 156, QByteArray(27, '8')).put(2, 183, words(34));
+    r.put(3, 1, "TK").put(3, 3, "78045-120").put(3, 12, QByteArray(14, '8'));
+    r.put(3, 26, words(65)).put(3, 91, words(65)).put(3, 156, words(65)).put(3, 221, words(30));
+    r.put(4, 1, QByteArray(15, '8')).put(4, 16, "88888").put(4, 21, kAmount).put(4, 35, QByteArray(11, '8'));
+    for (int column : {46, 60, 74, 88, 102, 116, 130, 144, 172, 186, 200, 214})
+        r.put(4, column, kAmount);
+    r.put(4, 228, "(888/888)");
+    for (int column : {1, 15, 29, 43, 57})
+        r.put(5, column, kAmount);
+    r.barcode("85660000188888101570000000001234567890123456", "2850");
+    return r;
+}
+
+feeguide::testing::FeeRecord fullFeeRecord()
+{
+    feeguide::testing::FeeRecord r;
+    r.guide = u"888888888888888"_s;
+    r.dueDate = u"31/12/2027"_s;
+    r.court = wordsText(10);
+    r.district = wordsText(20);
+    r.action = wordsText(20);
+    r.process = u"88888888888"_s;
+    r.plaintiff = wordsText(69);
+    r.defendant = wordsText(67);
+    r.amount = QString::fromLatin1(kAmount);
+    r.depositor = wordsText(69);
+    r.adminProcess = u"8888888888888888"_s;
+    r.issueDate = u"31/12/2027"_s;
+    r.operatorId = wordsText(6);
+    r.document = u"8888888888"_s;
+    return r;
+}
+
+// Nine lines of one release, each field filled to its last column.
+QList<QByteArray> fullRelease()
+{
+    const auto line = [](std::initializer_list<std::pair<int, QByteArray>> fields) {
+        QByteArray text(250, ' ');
+        for (const auto &[column, value] : fields)
+            text.replace(column - 1, value.size(), value);
+        return text;
+    };
+    return {
+        line({{1, QByteArray(10, '8')}, {11, words(46)}}),
+        line({{1, words(67)}, {68, QByteArray(10, '8')}, {78, "88888"}}),
+        line({{1, words(61)}, {62, words(34)}, {96, "TK"}, {99, "78045-120"}, {109, "12.345.678/0001-90"}}),
+        line({{1, words(45)}, {46, QByteArray(14, '8')}, {62, "88888"}, {67, words(34)}}),
+        line({{111, words(58)}}),
+        line({{1, words(65)}, {66, words(65)}, {131, words(55)}}),
+        line({}),
+        line({}),
+        line({}),
+    };
+}
+
+struct DocumentCase
+{
+    const char *name;
+    QString file;
+    std::function<QList<QByteArray>()> lines; // the host file, every field at its full width
+    std::function<void()> print;              // creates the form and prints its report
+    // Texts that must print whole: item name and the field as the host wrote it.
+    QList<std::pair<QString, QByteArray>> fields;
+    friend void PrintTo(const DocumentCase &c, std::ostream *os) { *os << c.name; }
+};
+
+template <typename Form>
+void printForm()
+{
+    Form form;
+    form.QuickRep1.print();
+}
+
+QList<DocumentCase> documents()
+{
+    return {
+        DocumentCase{"TFVelp", u"Velp.txt"_s, [] { return fullPaymentRecord().lines(); }, printForm<dockit::TFVelp>,
+                     {{u"QRNome1"_s, words(67)}, {u"QRNOME2"_s, words(67)}, {u"QRend1"_s, words(70)},
+                      {u"QREND2"_s, words(70)}, {u"QRmuni1"_s, words(34)}, {u"QRfra1"_s, words(46)},
+                      {u"QRfrb1"_s, words(46)}, {u"QRinf1"_s, words(65)}, {u"QRInf3"_s, words(65)},
+                      {u"QRLBCert1"_s, words(30)}}},
+        DocumentCase{"TFVelp1", u"Mirtoorvalenha.txt"_s, [] { return QList<QByteArray>{fullFeeRecord().line()}; },
+                     printForm<feeguide::TFVelp1>,
+                     {{u"QRAutor1"_s, words(69)}, {u"QRAutor2"_s, words(69)}, {u"QReu1"_s, words(67)},
+                      {u"QReu2"_s, words(67)}, {u"QRdepos1"_s, words(69)}, {u"QRdepos2"_s, words(69)},
+                      {u"QRCOMARCA1"_s, words(20)}, {u"QRCOMARCA2"_s, words(20)}, {u"QRacao2"_s, words(20)},
+                      {u"QRJuizo2"_s, words(10)}}},
+        DocumentCase{"TForm10", u"depositpay.txt"_s, fullRelease, printForm<depositpay::TForm10>,
+                     {{u"QRNome1"_s, words(67)}, {u"QRnome2"_s, words(67)}, {u"QRend1"_s, words(61)},
+                      {u"QRmuni2"_s, words(34)}, {u"QRnorc1"_s, words(45)}, {u"QRdoco2"_s, words(34)},
+                      {u"QRfa51"_s, words(58)}, {u"QRfa82"_s, words(65)}, {u"QRfa91"_s, words(55)}}},
+        DocumentCase{"regsearch_TForm2", u"PESQNOME.TXT"_s,
+                     [] { return QList<QByteArray>{words(60) + "31/12/2027", words(kRowWidth)}; },
+                     printForm<regsearch::TForm2>,
+                     {{u"QRNome"_s, words(60)}, {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"regsearch_TForm3", u"HISTORIC.TXT"_s,
+                     [] { return QList<QByteArray>{"31/12/2027", words(kRowWidth)}; }, printForm<regsearch::TForm3>,
+                     {{u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"regsearch_TForm4", u"CPFVEIC.TXT"_s,
+                     [] { return QList<QByteArray>{words(30) + "31/12/2027", words(72)}; }, printForm<regsearch::TForm4>,
+                     {{u"QRcpf"_s, words(30)}, {u"QRcert"_s, QByteArray(8, ' ') + words(72)}}},
+        DocumentCase{"regsearch_TForm5A", u"GENERICO.TXT"_s,
+                     [] {
+                         return QList<QByteArray>{words(70) + "31/12/2027", words(kRowWidth), words(kRowWidth),
+                                                  words(kRowWidth)};
+                     },
+                     printForm<regsearch::TForm5A>,
+                     {{u"QRL1"_s, words(70)}, {u"QRL2"_s, words(kRowWidth)}, {u"QRNomecab"_s, words(kRowWidth)},
+                      {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"feeguide_TForm3", u"Demonstr.txt"_s,
+                     [] {
+                         QByteArray heading = words(140);
+                         heading.replace(0, 9, "888888888");
+                         heading.replace(115, 21, "ENCERRADA  31/12/2027");
+                         return QList<QByteArray>{heading, words(kRowWidth)};
+                     },
+                     printForm<feeguide::TForm3>, {{u"Det"_s, words(kRowWidth)}}},
+        DocumentCase{"TFarrec1", u"MIRTOARR.TXT"_s,
+                     [] {
+                         // origin 9, quota 10-12, bank 13-16, amount 17-29, two dates 30-45
+                         const QByteArray fields = "8" "888" "8888" "22.222.222,22" "20271231" "20271231";
+                         return QList<QByteArray>{"45710010" + fields + words(25), "88888888" + fields,
+                                                  "99999999" + fields};
+                     },
+                     [] {
+                         feeguide::TFarrec1 form;
+                         form.RLReport1.print();
+                     },
+                     {}},
+        DocumentCase{"TFCALCFUTURO", u"calc90.txt"_s,
+                     [] {
+                         return QList<QByteArray>{"31/12/2027" + kAmount + QByteArray(13, '8') + kAmount};
+                     },
+                     printForm<projsheet::TFCALCFUTURO>, {{u"QRVAL1"_s, kAmount}, {u"QRVAL2"_s, kAmount}}},
+    };
+}
+
+class FullWidthDocument : public ::testing::TestWithParam<DocumentCase>
+{
+protected:
+    QList<Page> printedPages()
+    {
+        host.writeLines(GetParam().file, GetParam().lines());
+        GetParam().print();
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(u'\n').toStdString();
+        return output.jobs.isEmpty() ? QList<Page>{} : output.jobs.constLast().pages;
+    }
+
+    HostFolder host;
+    RecordingOutput output;
+    BoxRecorder boxes;
+};
+
+QString describe(const DrawnItem &item)
+{
+    const QRectF &r = item.inkMm;
+    return u"%1 \"%2\" (ink %3, %4 to %5, %6 mm)"_s.arg(item.name, dockit::fromCp1252(item.text))
+        .arg(r.left(), 0, 'f', 2)
+        .arg(r.top(), 0, 'f', 2)
+        .arg(r.right(), 0, 'f', 2)
+        .arg(r.bottom(), 0, 'f', 2);
+}
+
+QByteArray withoutSpaces(QByteArray text)
+{
+    text.replace(' ', QByteArray());
+    return text;
+}
+
+// Overlaps narrower than this are rounding, not covered ink.
+constexpr double kToleranceMm = 0.01;
+
+bool overlaps(const QRectF &a, const QRectF &b)
+{
+    const QRectF common = a.intersected(b);
+    return common.width() > kToleranceMm && common.height() > kToleranceMm;
+}
+
+TEST_P(FullWidthDocument, PrintsEveryCharacterOfEveryField)
+{
+    const QList<Page> pages = printedPages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const auto &[name, field] : GetParam().fields) {
+        const DrawnItem *item = findItem(pages[0], name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(item->text, field) << name.toStdString();
+    }
+    for (const DrawnItem &item : pages[0].items) {
+        if (item.kind == DrawnItem::Kind::Text && !item.lines.isEmpty()) {
+            EXPECT_EQ(withoutSpaces(item.lines.join()), withoutSpaces(item.text))
+                << describe(item).toStdString() << ": a wrapped line lost characters";
+        }
+    }
+}
+
+TEST_P(FullWidthDocument, EveryTextLiesOnThePaperAndWrappedTextsInTheirBox)
+{
+    const QList<Page> pages = printedPages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const Page &page : pages) {
+        const QRectF paper = QRectF(QPointF(0, 0), page.sizeMm)
+                                 .adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm);
+        for (const DrawnItem &item : page.items) {
+            if (item.kind != DrawnItem::Kind::Text || item.inkMm.isEmpty())
+                continue;
+            EXPECT_TRUE(paper.contains(item.inkMm)) << describe(item).toStdString() << " leaves the paper";
+            if (!item.lines.isEmpty()) {
+                const QRectF box = item.rectMm.adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm);
+                EXPECT_TRUE(box.contains(item.inkMm)) << describe(item).toStdString() << " leaves its box";
+            }
+        }
+    }
+}
+
+// A later text covers an earlier one with its white background, or makes it unreadable with
+// its glyphs where it has no background; a filled box or a picture covers what lies under it.
+TEST_P(FullWidthDocument, NothingDrawnLaterCoversAText)
+{
+    const QList<Page> pages = printedPages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const Page &page : pages) {
+        const QList<DrawnItem> &items = page.items;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const DrawnItem &text = items[i];
+            if (text.kind != DrawnItem::Kind::Text || text.inkMm.isEmpty())
+                continue;
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                const DrawnItem &later = items[j];
+                QRectF cover;
+                if (later.kind == DrawnItem::Kind::Text)
+                    cover = later.inkMm;
+                else if (later.kind == DrawnItem::Kind::Box && later.filled)
+                    cover = later.rectMm;
+                else if (later.kind == DrawnItem::Kind::Image && !later.image.isNull())
+                    cover = later.rectMm;
+                EXPECT_FALSE(overlaps(cover, text.inkMm))
+                    << describe(text).toStdString() << " is covered by " << later.name.toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, FullWidthDocument, ::testing::ValuesIn(documents()),
+                         [](const ::testing::TestParamInfo<DocumentCase> &info) { return std::string(info.param.name); });
+
+} // namespace
