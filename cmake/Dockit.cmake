@@ -10,6 +10,7 @@ endfunction()
 # dockit_add_program(NAME SOURCES ... [TEMPLATES ...])
 # Builds the program's forms into the library NAME_forms (so tests can link them) and the
 # program itself from main.cpp. Templates are compiled in as resources under :/NAME/.
+# The program and its menu entry, packaging/applications/NAME.desktop, join the package.
 function(dockit_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;TEMPLATES" ${ARGN})
   add_library(${name}_forms STATIC ${ARG_SOURCES})
@@ -24,6 +25,15 @@ function(dockit_add_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_forms)
   dockit_strict_text(${name})
+
+  set(entry ${PROJECT_SOURCE_DIR}/packaging/applications/${name}.desktop)
+  if(NOT EXISTS ${entry})
+    message(FATAL_ERROR "${name} has no menu entry: write ${entry}")
+  endif()
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  add_dependencies(dockit_programs ${name})
+  set_property(GLOBAL APPEND PROPERTY DOCKIT_PROGRAMS ${name})
 endfunction()
 
 # dockit_add_test(NAME SOURCES ... LIBS ...)

@@ -6,6 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -62,6 +65,12 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     chooseDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
+    // Qt's own texts (dialog buttons, the command line's help) in Portuguese, as every other
+    // text of the programs; Debian's Qt translations, when present.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), u"qtbase"_s, u"_"_s,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(title);

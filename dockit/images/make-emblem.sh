@@ -2,6 +2,8 @@
 # Regenerates the emblem printed in the document headers: a blue shield with a gold
 # border, a white tower and a gold crown above. It is drawn once at 400x500, then scaled
 # down to each size the forms use and centred on white. Output is 24-bit RGB PNG, no alpha.
+# The same drawing, centred on a transparent square, is the programs' icon in the desktop
+# menus (packaging/icons/SIZExSIZE/apps/dockit.png).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,8 +12,8 @@ goldDark='#6b4e00'
 blue='#1d4f9c'
 white='#ffffff'
 
-emblem() { # width height output
-    convert -size 400x500 xc:white \
+draw() { # background colour, then the operators that scale and write the drawing
+    convert -size 400x500 "xc:$1" \
         -stroke "$goldDark" -strokewidth 6 -fill "$gold" \
         -draw "path 'M 30,125 L 370,125 L 370,300 C 370,400 290,455 200,490 C 110,455 30,400 30,300 Z'" \
         -stroke none -fill "$blue" \
@@ -30,11 +32,26 @@ emblem() { # width height output
         -stroke none \
         -draw "circle 110,38 110,24" -draw "circle 200,22 200,8" -draw "circle 290,38 290,24" \
         -fill '#b3202a' -draw "circle 200,92 200,80" \
+        "${@:2}"
+}
+
+emblem() { # width height output
+    draw white \
         -filter Lanczos -resize "${1}x${2}" \
         -background white -gravity center -extent "${1}x${2}" \
         -strip -alpha off -type TrueColor -define png:color-type=2 \
         -define png:exclude-chunks=date,time "PNG24:$3"
 }
 
+icon() { # size
+    mkdir -p "../../packaging/icons/${1}x${1}/apps"
+    draw none \
+        -filter Lanczos -resize "${1}x${1}" \
+        -background none -gravity center -extent "${1}x${1}" \
+        -strip -define png:color-type=6 \
+        -define png:exclude-chunks=date,time "PNG32:../../packaging/icons/${1}x${1}/apps/dockit.png"
+}
+
 emblem 54 70 emblem-54x70.png
 emblem 50 58 emblem-50x58.png
+for size in 16 32 48 64 128; do icon "$size"; done

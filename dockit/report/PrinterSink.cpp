@@ -2,6 +2,7 @@
 
 #include "dockit/records/IoError.h"
 #include "dockit/report/PageRenderer.h"
+#include "dockit/report/PrintServer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,12 +11,25 @@
 using namespace Qt::StringLiterals;
 
 namespace dockit::report {
+namespace {
+
+// The default destination; when there is none, why: the print server is down or has none.
+QPrinterInfo defaultPrinter()
+{
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return info;
+    if (!PrintServer::answers())
+        throw Error(u"The print server %1 does not answer"_s.arg(PrintServer::name()));
+    throw Error(u"There is no default printer"_s);
+}
+
+} // namespace
 
 PrinterSink::PrinterSink()
 {
     // Checked before the run: no default printer is said at once, not after the pages.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        throw Error(u"There is no default printer"_s);
+    defaultPrinter();
 }
 
 PrinterSink::~PrinterSink()
@@ -28,9 +42,7 @@ PrinterSink::~PrinterSink()
 
 void PrinterSink::open()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw Error(u"There is no default printer"_s);
+    const QPrinterInfo info = defaultPrinter();
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_printer->setDocName(m_job.title);
     m_printer->setFullPage(true);
