@@ -2,6 +2,8 @@
 
 #include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
+#include "dockit/platform/DesignFonts.h"
+#include "dockit/platform/RuntimeFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,9 +61,11 @@ int pressInTurn(LauncherWindow &launcher, const QStringList &names)
 
 int runProgram(int argc, char **argv, const QString &title, const std::function<LauncherWindow *()> &createLauncher)
 {
+    const platform::RuntimeFolder runtimeFolder;
     chooseDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
+    platform::substituteDesignFonts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(title);
