@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kEndedAtStartUp = 3;
 constexpr int kButtonNotPressed = 4;
-constexpr int kErrorShown = 5;
+// An error box was shown, or a document did not come out for a missing host file.
+constexpr int kDocumentsFailed = 5;
 
 void chooseDisplay()
 {
@@ -90,8 +91,9 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
         QCoreApplication::processEvents();
         const int status = pressInTurn(*launcher, names);
         launcher->close();
-        if (status == 0 && platform::Application::errorsShown() > 0)
-            return kErrorShown;
+        if (status == 0
+            && (platform::Application::errorsShown() > 0 || platform::Application::documentsNotProduced() > 0))
+            return kDocumentsFailed;
         return status;
     }
     return QApplication::exec();

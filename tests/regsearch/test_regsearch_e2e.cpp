@@ -35,11 +35,13 @@ TEST(RegsearchE2E, NameSearchPreviewIsLandscapeWithPageNumbersOnEveryPage)
     }
 }
 
+// Issue 11: the message box alone told a host nothing; the run ends with the status of a
+// document that did not come out.
 TEST(RegsearchE2E, MissingNameSearchSaysSoAndLeavesNoPdf)
 {
     Desk desk;
     const Finished run = desk.press(u"regsearch"_s, u"Button1"_s);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 5);
     EXPECT_TRUE(run.standardError.contains("Arquivo pesquisa NOME nao foi gerado\n")) << run.standardError.toStdString();
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
