@@ -5,9 +5,12 @@
 #include "dockit/platform/VersionDate.h"
 #include "dockit/records/Cp1252.h"
 #include "dockit/records/Records.h"
+#include "dockit/report/PreviewWindow.h"
 #include "dockit/report/Report.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QVariant>
@@ -49,6 +52,16 @@ void LauncherWindow::setUpLauncher(QAbstractButton *exitButton)
     connect(exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
+void LauncherWindow::closeEvent(QCloseEvent *event)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *preview = qobject_cast<report::PreviewWindow *>(window))
+            preview->close();
+    }
+    event->accept();
+    Application::requestEnd();
+}
+
 void LauncherWindow::showAtStart()
 {
     const QVariant systemMenu = property("systemMenu");
@@ -58,6 +71,15 @@ void LauncherWindow::showAtStart()
         showMaximized();
     else
         show();
+}
+
+void LauncherWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
 }
 
 void LauncherWindow::connectClick(QAbstractButton *button, std::function<void()> handler)

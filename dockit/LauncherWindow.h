@@ -34,7 +34,9 @@ public:
     explicit LauncherWindow(QWidget *parent = nullptr);
 
     // Opens the window as its design says: the dynamic properties "maximised" (false) and
-    // "systemMenu" (true: caption bar with close, minimise and maximise boxes).
+    // "systemMenu" (true: caption bar with close, minimise and maximise boxes). The focus
+    // starts where Qt's focus chain starts, at the first widget created: each .ui file creates
+    // the first widget of its tab order before the other buttons.
     void showAtStart();
 
     const QByteArray &versionStamp() const { return m_versionStamp; }
@@ -42,6 +44,11 @@ public:
 protected:
     // Creates a report form and gives its report.
     using FormFactory = std::function<report::Report &()>;
+
+    // Closing the launcher ends the program; the preview windows it opened close with it.
+    void closeEvent(QCloseEvent *event) override;
+    // The focus frame shows whenever the window is active, not only after the first Tab.
+    void changeEvent(QEvent *event) override;
 
     // Finishes the window after its designed widgets are set up: placed at its designed
     // "position" (a dynamic property), labels sized to their text, the exit button connected.

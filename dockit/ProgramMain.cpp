@@ -2,6 +2,8 @@
 
 #include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
+#include "dockit/platform/DesignFonts.h"
+#include "dockit/platform/RuntimeFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +22,8 @@ namespace {
 
 constexpr int kEndedAtStartUp = 3;
 constexpr int kButtonNotPressed = 4;
-constexpr int kErrorShown = 5;
+// An error box was shown, or a document did not come out for a missing host file.
+constexpr int kDocumentsFailed = 5;
 
 void chooseDisplay()
 {
@@ -62,9 +65,11 @@ int pressInTurn(LauncherWindow &launcher, const QStringList &names)
 
 int runProgram(int argc, char **argv, const QString &title, const std::function<LauncherWindow *()> &createLauncher)
 {
+    const platform::RuntimeFolder runtimeFolder;
     chooseDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
+    platform::substituteDesignFonts();
     // Qt's own texts (dialog buttons, the command line's help) in Portuguese, as every other
     // text of the programs; Debian's Qt translations, when present.
     QTranslator qtTexts;
@@ -95,8 +100,9 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
         QCoreApplication::processEvents();
         const int status = pressInTurn(*launcher, names);
         launcher->close();
-        if (status == 0 && platform::Application::errorsShown() > 0)
-            return kErrorShown;
+        if (status == 0
+            && (platform::Application::errorsShown() > 0 || platform::Application::documentsNotProduced() > 0))
+            return kDocumentsFailed;
         return status;
     }
     return QApplication::exec();

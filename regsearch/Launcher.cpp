@@ -61,7 +61,7 @@ void TForm1::openSearch(QAbstractButton *button, QStringView file, const QString
         button->setEnabled(false);
         previewOnly(create);
     } else {
-        dockit::platform::Application::showMessage(notWritten);
+        dockit::platform::Application::showMissingFile(notWritten);
     }
     unsetCursor();
     button->setEnabled(true);

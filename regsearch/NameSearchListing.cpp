@@ -1,5 +1,6 @@
 #include "regsearch/NameSearchListing.h"
 
+#include "dockit/platform/DeskLocale.h"
 #include "dockit/records/Cp1252.h"
 
 #include <QCollator>
@@ -21,7 +22,7 @@ bool isNothingFoundNotice(const dockit::Text &line)
 // Ascending by the user's locale, ignoring case, as a clerk reads a list of names.
 void sortIgnoringCase(dockit::LineList &lines)
 {
-    QCollator collator; // the user's locale
+    QCollator collator(dockit::platform::deskLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 
     struct Keyed

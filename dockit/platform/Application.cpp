@@ -18,6 +18,7 @@ struct State
     bool endRequested = false;
     bool unattended = false;
     int errorsShown = 0;
+    int documentsNotProduced = 0;
     std::function<void(Application::BoxKind, const QString &)> observer;
 };
 
@@ -65,11 +66,18 @@ void Application::requestEnd()
 bool Application::endRequested() { return state().endRequested; }
 
 int Application::errorsShown() { return state().errorsShown; }
+int Application::documentsNotProduced() { return state().documentsNotProduced; }
 
 void Application::setUnattended(bool unattended) { state().unattended = unattended; }
 bool Application::unattended() { return state().unattended; }
 
 void Application::showMessage(const QString &text) { showBox(BoxKind::Message, text); }
+void Application::showMissingFile(const QString &text)
+{
+    ++state().documentsNotProduced;
+    showBox(BoxKind::Message, text);
+}
+
 void Application::showError(const QString &text) { showBox(BoxKind::Error, errorBoxText(text)); }
 
 void Application::handleException(const std::exception &failure) noexcept
@@ -92,6 +100,7 @@ void Application::reset()
     State &s = state();
     s.endRequested = false;
     s.errorsShown = 0;
+    s.documentsNotProduced = 0;
 }
 
 QString errorBoxText(const QString &message)

@@ -39,6 +39,15 @@ void Desk::writeLines(const QString &name, const QList<QByteArray> &lines) const
     write(name, testing::hostLines(lines));
 }
 
+void Desk::copySample(const QString &program) const
+{
+    const QDir sample(QStringLiteral(DOCKIT_SAMPLES_DIR) + u'/' + program + u"/VESTRAN"_s);
+    const QStringList names = sample.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty()) << "no sample case in " << sample.path().toStdString();
+    for (const QString &name : names)
+        ASSERT_TRUE(QFile::copy(sample.filePath(name), vestran() + u'/' + name)) << name.toStdString();
+}
+
 Finished Desk::press(const QString &program, const QString &buttons, const QStringList &environment) const
 {
     QProcess process;

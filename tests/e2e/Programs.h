@@ -23,6 +23,8 @@ public:
     QString printFolder() const;
     void write(const QString &name, const QByteArray &content) const;
     void writeLines(const QString &name, const QList<QByteArray> &lines) const;
+    // Copies the host files of the program's bundled sample case (samples/PROGRAM).
+    void copySample(const QString &program) const;
 
     // Runs bin/PROGRAM --press BUTTONS and waits for it to end. `environment` changes the
     // program's environment: "NAME=value" sets a variable, "NAME" removes it.

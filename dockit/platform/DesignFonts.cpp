@@ -1,0 +1,14 @@
+#include "dockit/platform/DesignFonts.h"
+
+#include <QFont>
+
+using namespace Qt::StringLiterals;
+
+namespace dockit::platform {
+
+void substituteDesignFonts()
+{
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+}
+
+} // namespace dockit::platform

@@ -1,0 +1,240 @@
+// What a clerk sees of every launcher as it opens: captions that do not run into each other,
+// everything inside the window, and the focus where the tab order starts (issue 11).
+#include "support/Fixtures.h"
+
+#include "dockit/LauncherWindow.h"
+#include "dockit/platform/Application.h"
+#include "dockit/report/PreviewWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+using namespace dockit::testing;
+using namespace Qt::StringLiterals;
+
+// One per program, each in a unit of its own (LauncherFactory.cpp.in).
+namespace launchers {
+dockit::LauncherWindow *create_lumpsum();
+dockit::LauncherWindow *create_depositpay();
+dockit::LauncherWindow *create_regsearch();
+dockit::LauncherWindow *create_feeguide();
+dockit::LauncherWindow *create_projsheet();
+} // namespace launchers
+
+namespace {
+
+// The desk's screen: a maximised launcher has this much room.
+constexpr QSize kDeskScreen(1366, 768);
+// Two captions side by side are read as two when this much apart at least, in pixels.
+constexpr double kLeastGap = 2.0;
+
+using HostWriter = std::function<void(const HostFolder &)>;
+
+HostWriter sample(const char *program)
+{
+    return [program](const HostFolder &host) {
+        const QDir folder(QStringLiteral(DOCKIT_SOURCE_DIR "/samples/%1/VESTRAN").arg(QLatin1StringView(program)));
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            host.write(name, file.readAll());
+        }
+    };
+}
+
+// lumpsum's header with every field the host fills at its full width: the widest capital in
+// the texts, digits where the host writes numbers.
+HostWriter lumpsumAtFullWidth(char selector)
+{
+    return [selector](const HostFolder &host) {
+        QByteArray control = QByteArray("8.888/8888") + QByteArray(90, ' ');
+        control[50] = 'P';
+        control[99] = selector;
+        host.writeLines(u"PARAM01.txt"_s, {control});
+        const QByteArray header = QByteArray(46, ' ') + QByteArray(46, 'W');     // type of certificate, 47-92
+        const QByteArray debtor = QByteArray(67, 'W') + "88.888.888/8888-88";   // name 1-67, CNPJ/CPF 68-85
+        const QByteArray certificate = QByteArray(11, ' ') + "88888888888888";  // certificate 12-25
+        host.writeLines(u"Velp.txt"_s, {header, debtor, certificate});
+    };
+}
+
+struct LauncherCase
+{
+    const char *name;
+    const char *program; // its folder, where Launcher.ui is
+    std::function<dockit::LauncherWindow *()> create;
+    // The host files it starts on. Launchers whose captions never come from the host are
+    // at their full width on their sample.
+    HostWriter host;
+    friend void PrintTo(const LauncherCase &c, std::ostream *os) { *os << c.name; }
+};
+
+const LauncherCase kLaunchers[] = {
+    {"lumpsum_sample", "lumpsum", launchers::create_lumpsum, sample("lumpsum")},
+    {"lumpsum_paidAtOnce_fullWidth", "lumpsum", launchers::create_lumpsum, lumpsumAtFullWidth('1')},
+    {"lumpsum_stateServicesFee_fullWidth", "lumpsum", launchers::create_lumpsum, lumpsumAtFullWidth('5')},
+    {"lumpsum_depositRelease_fullWidth", "lumpsum", launchers::create_lumpsum, lumpsumAtFullWidth('6')},
+    {"depositpay_sample", "depositpay", launchers::create_depositpay, sample("depositpay")},
+    {"regsearch_sample", "regsearch", launchers::create_regsearch, sample("regsearch")},
+    {"feeguide_sample", "feeguide", launchers::create_feeguide, sample("feeguide")},
+    {"projsheet_sample", "projsheet", launchers::create_projsheet, sample("projsheet")},
+};
+
+// Where a label's text stands in the window: from its first to its last printed character,
+// one line high, measured in the label's own font.
+QRectF textBox(const QLabel *label)
+{
+    const QString text = label->text();
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    qsizetype end = text.size();
+    while (end > first && text[end - 1].isSpace())
+        --end;
+    if (first == end)
+        return {};
+    const QFontMetricsF metrics(label->font());
+    const double left = metrics.horizontalAdvance(text.left(first));
+    const double right = metrics.horizontalAdvance(text.left(end));
+    const QPointF origin = label->geometry().topLeft() + label->contentsRect().topLeft();
+    return QRectF(origin.x() + left, origin.y(), right - left, metrics.height());
+}
+
+std::string describe(const QString &name, const QRectF &r)
+{
+    return u"%1 at %2,%3 %4x%5"_s.arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The first widget of the tab order that the launcher's .ui file gives.
+QString firstTabStop(const char *program)
+{
+    QFile ui(QStringLiteral(DOCKIT_SOURCE_DIR "/%1/Launcher.ui").arg(QLatin1StringView(program)));
+    if (!ui.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&ui);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"tabstop")
+            return xml.readElementText();
+        if (!xml.isStartElement())
+            xml.readNext();
+    }
+    return {};
+}
+
+class EveryLauncher : public ::testing::TestWithParam<LauncherCase>
+{
+protected:
+    void SetUp() override
+    {
+        GetParam().host(host);
+        window.reset(GetParam().create());
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
+    }
+
+    HostFolder host;
+    BoxRecorder boxes;
+    std::unique_ptr<dockit::LauncherWindow> window;
+};
+
+// Issue 11: in a fallback font wider than the design's, a certificate number ran into the
+// header text beside it, a date touched its caption, and a name ran out of the window.
+TEST_P(EveryLauncher, NoCaptionRunsIntoAnotherAndAllIsInsideTheWindow)
+{
+    const QRect extent(QPoint(0, 0), window->property("maximised").toBool() ? kDeskScreen : window->size());
+    QList<std::pair<QString, QRectF>> texts;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QRectF box = textBox(label);
+        if (label->isVisibleTo(window.get()) && !box.isEmpty())
+            texts.append({label->objectName(), box});
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(QRectF(extent).contains(texts[i].second)) << describe(texts[i].first, texts[i].second);
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].second.adjusted(-kLeastGap, 0, 0, 0).intersects(texts[j].second))
+                << describe(texts[i].first, texts[i].second) << " and " << describe(texts[j].first, texts[j].second);
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        EXPECT_TRUE(extent.contains(button->geometry())) << button->objectName().toStdString();
+}
+
+// Issue 11: feeguide opened with an unseen focus on "IMPRIMIR", where one press of Space
+// printed the day's documents and ended the program.
+TEST_P(EveryLauncher, FocusStartsVisiblyWhereTheTabOrderStarts)
+{
+    window->showAtStart();
+    window->activateWindow();
+    for (QDeadlineTimer deadline(5000); !window->isActiveWindow() && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(window->isActiveWindow());
+    const QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), firstTabStop(GetParam().program).toStdString());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus frame shows";
+}
+
+// Issue 11: closing the launcher while a preview was open left the preview on the screen and
+// the program running with no launcher. Closing it closes the previews and ends the program.
+TEST(LauncherWindow, ClosingItClosesItsPreviewsAndEndsTheProgram)
+{
+    HostFolder host;
+    sample("feeguide")(host);
+    BoxRecorder boxes;
+    dockit::platform::Application::setUnattended(false);
+    const std::unique_ptr<dockit::LauncherWindow> window(launchers::create_feeguide());
+    window->showAtStart();
+
+    // The preview button returns when its preview is closed: the launcher is closed from
+    // inside, once the preview stands open.
+    QPointer<dockit::report::PreviewWindow> preview;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *open = qobject_cast<dockit::report::PreviewWindow *>(widget);
+            if (open && open->isVisible() && !open->isRunning()) {
+                preview = open;
+                closer.stop();
+                window->close();
+            }
+        }
+    });
+    closer.start(10);
+    // Should the preview stay open, it is closed here, late, so that the test ends.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        if (preview)
+            preview->close();
+    });
+    rescue.start(10000);
+    window->findChild<QAbstractButton *>(u"Button2"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
+    EXPECT_FALSE(closer.isActive()) << "no preview was seen open";
+    EXPECT_FALSE(rescued) << "the preview stayed open";
+    EXPECT_TRUE(preview.isNull()) << "the preview is closed and gone";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dockit::platform::Application::endRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, EveryLauncher, ::testing::ValuesIn(kLaunchers),
+                         [](const ::testing::TestParamInfo<LauncherCase> &info) { return std::string(info.param.name); });
+
+} // namespace
