@@ -2,6 +2,7 @@
 
 #include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
+#include "dockit/report/Interrupts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +61,7 @@ int pressInTurn(LauncherWindow &launcher, const QStringList &names)
 int runProgram(int argc, char **argv, const QString &title, const std::function<LauncherWindow *()> &createLauncher)
 {
     chooseDisplay();
+    report::removeUnfinishedJobsOnStop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
 

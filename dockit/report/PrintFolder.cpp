@@ -1,5 +1,7 @@
 #include "dockit/report/PrintFolder.h"
 
+#include "dockit/report/JobFile.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -23,6 +25,16 @@ QString PrintFolder::nextPath(QStringView kind) const
             highest = std::max(highest, match.captured(1).toLongLong());
     }
     return dir.filePath(u"%1-%2.pdf"_s.arg(kind).arg(highest + 1, 4, 10, QLatin1Char('0')));
+}
+
+QString PrintFolder::take(JobFile &file, QStringView kind) const
+{
+    // A clash means another job holds that number now; the next look starts above it.
+    for (;;) {
+        const QString path = nextPath(kind);
+        if (file.tryTake(path))
+            return path;
+    }
 }
 
 } // namespace dockit::report

@@ -4,9 +4,17 @@
 
 namespace dockit::report {
 
+class JobFile;
+
 // The folder that stands for the printer when DOCKIT_PRINT_DIR is set: every print job
 // becomes job-0001.pdf, job-0002.pdf, ..., and every unattended preview preview-NNNN.pdf,
 // in one numbering that continues after the highest number already there.
+//
+// Several programs may print into one folder at once. A job is written under a hidden
+// temporary name (JobFile) and claims its number only when it is complete, by moving its file
+// onto the numbered name in a step that fails if the name exists; on a clash it looks again
+// and takes the next number. So no two jobs share a number, no finished file is ever replaced,
+// and a numbered file is always a whole job. Numbers follow the order in which jobs end.
 class PrintFolder
 {
 public:
@@ -15,8 +23,13 @@ public:
     // DOCKIT_PRINT_DIR, or empty when it is not set.
     static QString configured();
 
-    // The path for the next file of that kind ("job" or "preview").
+    const QString &path() const { return m_dir; }
+
+    // The path for the next file of that kind ("job" or "preview"), as the folder is now.
     QString nextPath(QStringView kind) const;
+
+    // Gives a finished job's file the next free number of its kind; returns its path.
+    QString take(JobFile &file, QStringView kind) const;
 
 private:
     QString m_dir;
