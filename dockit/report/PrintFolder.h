@@ -11,10 +11,11 @@ class JobFile;
 // in one numbering that continues after the highest number already there.
 //
 // Several programs may print into one folder at once. A job is written under a hidden
-// temporary name (JobFile) and claims its number only when it is complete, by moving its file
-// onto the numbered name in a step that fails if the name exists; on a clash it looks again
-// and takes the next number. So no two jobs share a number, no finished file is ever replaced,
-// and a numbered file is always a whole job. Numbers follow the order in which jobs end.
+// temporary name (JobFile) and claims its number only when it is complete: under a lock on
+// the folder (flock, so jobs and previews of every program take turns), it looks for the
+// highest number and moves its file onto the next name in a step that fails if the name
+// exists. So no two files share a number, no finished file is ever replaced, and a numbered
+// file is always a whole job. Numbers follow the order in which jobs end.
 class PrintFolder
 {
 public:

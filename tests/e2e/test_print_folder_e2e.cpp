@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray printControlLine()
+QByteArray controlLine(char mode)
 {
     QByteArray line = QByteArray("6.136/2011") + QByteArray(90, ' ');
-    line[50] = 'P';
+    line[50] = mode;
     line[99] = '1';
     return line;
 }
@@ -40,27 +40,38 @@ std::string listed(const QStringList &names)
     return names.join(u' ').toStdString();
 }
 
+// Half of them print, half of them keep their preview: jobs and previews share one numbering.
 TEST(PrintFolderE2E, EightProgramsPrintingAtOnceKeepEveryJob)
 {
     constexpr int kPrograms = 8;
-    QStringList expected;
-    for (int n = 1; n <= kPrograms; ++n)
-        expected << u"job-%1.pdf"_s.arg(n, 4, 10, QLatin1Char('0'));
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(round);
-        Desk desk;
-        desk.writeLines(u"PARAM01.txt"_s, {printControlLine()});
-        desk.writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord(), samplePaymentRecord("SECOND")}));
+        Desk printing;
+        Desk previewing;
+        for (const Desk *desk : {&printing, &previewing}) {
+            desk->writeLines(u"PARAM01.txt"_s, {controlLine(desk == &printing ? 'P' : 'W')});
+            desk->writeLines(u"Velp.txt"_s, linesOf({samplePaymentRecord(), samplePaymentRecord("SECOND")}));
+        }
+        const QString intoOneFolder = u"DOCKIT_PRINT_DIR="_s + printing.printFolder();
         std::vector<std::unique_ptr<QProcess>> programs;
         for (int n = 0; n < kPrograms; ++n)
-            programs.push_back(desk.start(u"lumpsum"_s, u"Button1"_s));
+            programs.push_back((n % 2 ? previewing : printing).start(u"lumpsum"_s, u"Button1"_s, {intoOneFolder}));
         for (const auto &program : programs) {
             const Finished run = Desk::finish(*program);
             EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
         }
-        ASSERT_EQ(listed(everything(desk)), listed(expected));
-        for (const QString &name : expected)
-            EXPECT_EQ(pageCount(desk.pdfPath(name)), 2) << name.toStdString();
+
+        const QStringList files = everything(printing);
+        ASSERT_EQ(files.size(), kPrograms) << listed(files);
+        QStringList numbers;
+        for (const QString &name : files) {
+            EXPECT_TRUE(name.startsWith(u"job-"_s) || name.startsWith(u"preview-"_s)) << name.toStdString();
+            numbers << name.section(u'-', 1);
+            EXPECT_EQ(pageCount(printing.pdfPath(name)), 2) << name.toStdString();
+        }
+        numbers.sort();
+        EXPECT_EQ(listed(numbers), "0001.pdf 0002.pdf 0003.pdf 0004.pdf 0005.pdf 0006.pdf 0007.pdf 0008.pdf");
+        EXPECT_EQ(files.filter(u"job-"_s).size(), kPrograms / 2) << listed(files);
     }
 }
 
@@ -73,7 +84,7 @@ TEST(PrintFolderE2E, ProgramStoppedInTheMiddleOfAJobLeavesNothingBehind)
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         Desk desk;
-        desk.writeLines(u"PARAM01.txt"_s, {printControlLine()});
+        desk.writeLines(u"PARAM01.txt"_s, {controlLine('P')});
         desk.writeLines(u"Velp.txt"_s, lines);
         const std::unique_ptr<QProcess> program = desk.start(u"lumpsum"_s, u"Button1"_s);
 
