@@ -88,7 +88,7 @@ TEST(PrintFolderE2E, ProgramStoppedInTheMiddleOfAJobLeavesNothingBehind)
         desk.writeLines(u"Velp.txt"_s, lines);
         const std::unique_ptr<QProcess> program = desk.start(u"lumpsum"_s, u"Button1"_s);
 
-        // Stopped once its job has written a good part of its pages.
+        // Stopped once its job is well under way: some 200 KB of pages written.
         QDeadlineTimer deadline(120000);
         bool writing = false;
         while (!writing && !deadline.hasExpired() && program->state() == QProcess::Running) {
