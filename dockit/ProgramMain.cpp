@@ -4,6 +4,7 @@
 #include "dockit/platform/Application.h"
 #include "dockit/platform/DesignFonts.h"
 #include "dockit/platform/RuntimeFolder.h"
+#include "dockit/report/Interrupts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,6 +68,7 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
 {
     const platform::RuntimeFolder runtimeFolder;
     chooseDisplay();
+    report::removeUnfinishedJobsOnStop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
     platform::substituteDesignFonts();

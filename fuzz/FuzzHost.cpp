@@ -1,11 +1,13 @@
 #include "FuzzHost.h"
 
 #include "dockit/platform/Application.h"
+#include "dockit/report/PageRenderer.h"
 #include "dockit/report/PageSink.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -14,7 +16,11 @@ namespace {
 
 QTemporaryDir *g_drive = nullptr;
 
-// Pages are checked as they come and not kept, so long runs stay small.
+// A resolution at which an A4 page is a picture of about 100 x 140 pixels: every item still
+// goes through the renderer's text, box and image paths, at little cost per run.
+constexpr double kPaintDpi = 12.0;
+
+// Pages are checked and painted as they come and not kept, so long runs stay small.
 class CheckingSink : public dockit::report::PageSink
 {
 public:
@@ -24,6 +30,8 @@ public:
             if (!item.rectMm.isValid() && item.kind != dockit::report::DrawnItem::Kind::Text)
                 std::abort();
         }
+        if (dockit::report::renderPageImage(page, kPaintDpi).isNull())
+            std::abort();
     }
 };
 

@@ -21,7 +21,8 @@ void writeHostFile(const QString &name, const QByteArray &content);
 // Back to a freshly started program between runs.
 void resetProgram();
 
-// Runs a report to its page model and touches every drawn item, as a printer would.
+// Runs a report to its page model, touches every drawn item and paints every page through
+// the page renderer into a small picture, as a printer would.
 void runToPages(report::Report &report);
 
 // One input as the form's host file: a fresh program, the file written, a new form created

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace dockit::report {
 namespace {
 
@@ -31,7 +33,7 @@ void SystemOutput::print(Printable &report)
 {
     const QString folder = PrintFolder::configured();
     if (!folder.isEmpty()) {
-        PdfSink sink([folder] { return PrintFolder(folder).nextPath(u"job"); });
+        PdfSink sink(PrintFolder(folder), u"job"_s);
         report.run(sink);
         return;
     }
@@ -45,7 +47,7 @@ void SystemOutput::preview(Printable &report)
         // Nobody is at the screen: the preview is kept as a file and closed at once.
         const QString configured = PrintFolder::configured();
         const QString folder = configured.isEmpty() ? QDir::currentPath() : configured;
-        PdfSink sink([folder] { return PrintFolder(folder).nextPath(u"preview"); });
+        PdfSink sink(PrintFolder(folder), u"preview"_s);
         report.run(sink);
         return;
     }

@@ -3,6 +3,7 @@
 #include "dockit/records/IoError.h"
 #include "dockit/report/PageRenderer.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -23,28 +24,29 @@ QPageLayout layoutOf(const PageSetup &page)
 
 PdfSink::PdfSink(std::function<QString()> choosePath) : m_choosePath(std::move(choosePath)) {}
 
+PdfSink::PdfSink(PrintFolder folder, QString kind) : m_folder(std::move(folder)), m_kind(std::move(kind)) {}
+
 PdfSink::~PdfSink()
 {
     if (m_painter.isActive())
         m_painter.end();
-    if (m_file)
-        m_file->cancelWriting();
 }
 
 void PdfSink::open()
 {
-    const QString path = m_choosePath();
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly))
-        throw Error(u"Cannot create the file %1: %2"_s.arg(path, m_file->errorString()));
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    // Until the job ends, a folder's file is called by the number it would take now.
+    const QString path = m_folder ? m_folder->nextPath(m_kind) : m_choosePath();
+    const QString folder = m_folder ? m_folder->path() : QFileInfo(path).absolutePath();
+    m_file = std::make_unique<JobFile>(folder, m_folder ? m_kind : QFileInfo(path).fileName(), path);
+    m_writer = std::make_unique<QPdfWriter>(&m_file->device());
     m_writer->setResolution(kPdfDpi);
     m_writer->setTitle(m_job.title);
     m_writer->setCreator(u"dockit"_s);
     m_writer->setPageLayout(layoutOf(m_job.page));
     if (!m_painter.begin(m_writer.get()))
         throw Error(u"Cannot write the file %1"_s.arg(path));
-    m_path = path;
+    if (!m_folder)
+        m_path = path;
 }
 
 void PdfSink::addPage(Page &&page)
@@ -62,8 +64,11 @@ void PdfSink::endJob()
     if (!m_writer)
         return;
     m_painter.end();
-    if (!m_file->commit())
-        throw Error(u"Cannot write the file %1: %2"_s.arg(m_path, m_file->errorString()));
+    m_file->finish();
+    if (m_folder)
+        m_path = m_folder->take(*m_file, m_kind);
+    else
+        m_file->replace(m_path);
     m_file.reset();
 }
 

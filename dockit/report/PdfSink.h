@@ -1,23 +1,28 @@
 #pragma once
 
+#include "dockit/report/JobFile.h"
 #include "dockit/report/PageSink.h"
+#include "dockit/report/PrintFolder.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace dockit::report {
 
-// Writes one job as one PDF file. The file is chosen and created when the first page
-// arrives, so a run without pages leaves no file, and it appears under its name only
-// when the job ends: a run that fails part-way leaves nothing behind.
+// Writes one job as one PDF file. The file is created when the first page arrives, so a
+// run without pages leaves no file, and it appears under its name only when the job ends
+// (JobFile): a run that fails part-way, or is stopped, leaves nothing behind.
 class PdfSink : public PageSink
 {
 public:
+    // Into the file `choosePath` names when the first page arrives, replacing a file there.
     explicit PdfSink(std::function<QString()> choosePath);
+    // Into the print folder, as its next file of that kind ("job" or "preview").
+    PdfSink(PrintFolder folder, QString kind);
     ~PdfSink() override;
 
     void addPage(Page &&page) override;
@@ -30,8 +35,10 @@ private:
     void open();
 
     std::function<QString()> m_choosePath;
+    std::optional<PrintFolder> m_folder;
+    QString m_kind;
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<JobFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     bool m_firstPage = true;

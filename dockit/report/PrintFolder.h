@@ -4,9 +4,18 @@
 
 namespace dockit::report {
 
+class JobFile;
+
 // The folder that stands for the printer when DOCKIT_PRINT_DIR is set: every print job
 // becomes job-0001.pdf, job-0002.pdf, ..., and every unattended preview preview-NNNN.pdf,
 // in one numbering that continues after the highest number already there.
+//
+// Several programs may print into one folder at once. A job is written under a hidden
+// temporary name (JobFile) and claims its number only when it is complete: under a lock on
+// the folder (flock, so jobs and previews of every program take turns), it looks for the
+// highest number and moves its file onto the next name in a step that fails if the name
+// exists. So no two files share a number, no finished file is ever replaced, and a numbered
+// file is always a whole job. Numbers follow the order in which jobs end.
 class PrintFolder
 {
 public:
@@ -15,8 +24,13 @@ public:
     // DOCKIT_PRINT_DIR, or empty when it is not set.
     static QString configured();
 
-    // The path for the next file of that kind ("job" or "preview").
+    const QString &path() const { return m_dir; }
+
+    // The path for the next file of that kind ("job" or "preview"), as the folder is now.
     QString nextPath(QStringView kind) const;
+
+    // Gives a finished job's file the next free number of its kind; returns its path.
+    QString take(JobFile &file, QStringView kind) const;
 
 private:
     QString m_dir;

@@ -50,7 +50,14 @@ void Desk::copySample(const QString &program) const
 
 Finished Desk::press(const QString &program, const QString &buttons, const QStringList &environment) const
 {
-    QProcess process;
+    const std::unique_ptr<QProcess> process = start(program, buttons, environment);
+    return finish(*process);
+}
+
+std::unique_ptr<QProcess> Desk::start(const QString &program, const QString &buttons,
+                                      const QStringList &environment) const
+{
+    auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DOCKIT_DRIVE_C"_s, m_root.filePath(u"c"_s));
     env.insert(u"DOCKIT_PRINT_DIR"_s, printFolder());
@@ -62,13 +69,18 @@ Finished Desk::press(const QString &program, const QString &buttons, const QStri
         else
             env.insert(change.left(equals), change.mid(equals + 1));
     }
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
-    if (!process.waitForStarted()) {
+    process->setProcessEnvironment(env);
+    process->start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
+    if (!process->waitForStarted())
         ADD_FAILURE() << program.toStdString() << " did not start (is DOCKIT_BIN_DIR set?)";
+    return process;
+}
+
+Finished Desk::finish(QProcess &process)
+{
+    if (process.error() == QProcess::FailedToStart)
         return {};
-    }
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not end";
+    EXPECT_TRUE(process.waitForFinished(60000)) << process.program().toStdString() << " did not end";
     return Finished{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                     process.readAllStandardError()};
 }

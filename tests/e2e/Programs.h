@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class QProcess;
+
 namespace dockit::e2e {
 
 struct Finished
@@ -29,6 +33,10 @@ public:
     // Runs bin/PROGRAM --press BUTTONS and waits for it to end. `environment` changes the
     // program's environment: "NAME=value" sets a variable, "NAME" removes it.
     Finished press(const QString &program, const QString &buttons, const QStringList &environment = {}) const;
+    // Starts it the same way and returns at once; finish() waits for it.
+    std::unique_ptr<QProcess> start(const QString &program, const QString &buttons,
+                                    const QStringList &environment = {}) const;
+    static Finished finish(QProcess &process);
     // The PDF files in the print folder, by name.
     QStringList pdfs() const;
     QString pdfPath(const QString &name) const;

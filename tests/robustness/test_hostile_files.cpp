@@ -3,10 +3,18 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/PdfSink.h"
+#include "feeguide/CollectionsReport.h"
+#include "feeguide/FeePaymentDocument.h"
+#include "feeguide/GuideStatement.h"
 #include "lumpsum/Launcher.h"
 #include "projsheet/CalculationSheet.h"
+#include "regsearch/GenericListing.h"
+#include "regsearch/HistoryListing.h"
+#include "regsearch/NameSearchListing.h"
+#include "regsearch/VehicleListing.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -48,6 +58,125 @@ struct HostileFiles : ::testing::Test
     }
 };
 
+// Every byte value, NULs included, and a stretch of random bytes, with no Ctrl-Z (which ends
+// a host file) so that all of it is read.
+QByteArray byteSoup()
+{
+    QByteArray bytes;
+    for (int round = 0; round < 40; ++round) {
+        for (int value = 0; value < 256; ++value)
+            bytes.append(char(value));
+    }
+    QRandomGenerator random(1252);
+    for (int i = 0; i < 20000; ++i)
+        bytes.append(char(random.bounded(256)));
+    bytes.replace('\x1A', 'z');
+    return bytes;
+}
+
+// A PDF file sink that counts the pages it writes.
+class CountingPdfSink : public report::PdfSink
+{
+public:
+    using PdfSink::PdfSink;
+    void addPage(report::Page &&page) override
+    {
+        ++pages;
+        PdfSink::addPage(std::move(page));
+    }
+    int pages = 0;
+};
+
+// Creates the form (which reads its file), prints its report to a PDF file, frees the form.
+template <typename Form, auto report = &Form::QuickRep1>
+int printForm(const QString &pdf)
+{
+    auto form = std::make_unique<Form>();
+    CountingPdfSink sink([&] { return pdf; });
+    ((*form).*report).run(sink);
+    return sink.pages;
+}
+
+// Every report form of every program, by the host file it reads.
+struct Form
+{
+    const char *name;
+    QString file;
+    int (*print)(const QString &pdf);
+};
+
+const Form kEveryForm[] = {
+    {"TFVelp", u"Velp.txt"_s, printForm<TFVelp>},
+    {"depositpay TForm10", u"depositpay.txt"_s, printForm<depositpay::TForm10>},
+    {"regsearch TForm2", u"PESQNOME.TXT"_s, printForm<regsearch::TForm2>},
+    {"regsearch TForm3", u"HISTORIC.TXT"_s, printForm<regsearch::TForm3>},
+    {"regsearch TForm4", u"CPFVEIC.TXT"_s, printForm<regsearch::TForm4>},
+    {"regsearch TForm5A", u"GENERICO.TXT"_s, printForm<regsearch::TForm5A>},
+    {"feeguide TFVelp1", u"Mirtoorvalenha.txt"_s, printForm<feeguide::TFVelp1>},
+    {"feeguide TForm3", u"Demonstr.txt"_s, printForm<feeguide::TForm3>},
+    {"feeguide TFarrec1", u"MIRTOARR.TXT"_s, printForm<feeguide::TFarrec1, &feeguide::TFarrec1::RLReport1>},
+    {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
+};
+
+TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
+{
+    struct Content
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray hugeLine(200 * 1024 * 1024, 'x');
+    const Content contents[] = {
+        {"ByteSoup", byteSoup()},
+        {"OneLineOf200Megabytes", hugeLine},
+        {"Empty", QByteArray()},
+    };
+    QTemporaryDir out;
+    for (const Content &content : contents) {
+        host.write(u"hostile"_s, content.bytes);
+        for (const Form &form : kEveryForm) {
+            SCOPED_TRACE(std::string(content.name) + " as " + form.name);
+            boxes.boxes.clear();
+            QFile::remove(host.vestran() + u'/' + form.file);
+            ASSERT_TRUE(QFile::link(host.vestran() + u"/hostile"_s, host.vestran() + u'/' + form.file));
+            const QString pdf = out.filePath(u"job.pdf"_s);
+            QFile::remove(pdf);
+            const int pages = form.print(pdf);
+            EXPECT_EQ(QFile::exists(pdf), pages > 0) << "a file for a job with pages, none without";
+            EXPECT_EQ(boxes.texts().join(u" | ").toStdString(), "") << "pages: " << pages;
+            QFile::remove(host.vestran() + u'/' + form.file);
+        }
+    }
+}
+
+TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        QString box;
+    };
+    const Case cases[] = {
+        {"Missing", [](const QString &) {}, u"File not found."_s},
+        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
+         u"File access denied."_s},
+    };
+    QTemporaryDir out;
+    for (const Case &c : cases) {
+        for (const Form &form : kEveryForm) {
+            SCOPED_TRACE(std::string(c.name) + " as " + form.name);
+            HostFolder fresh;
+            boxes.boxes.clear();
+            c.make(fresh.vestran() + u'/' + form.file);
+            EXPECT_EQ(form.print(out.filePath(u"job.pdf"_s)), 0);
+            EXPECT_EQ(boxes.texts().join(u" | "), c.box) << boxes.texts().join(u" | ").toStdString();
+            EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::Files | QDir::Hidden)) << "no file, not even a temporary one";
+        }
+    }
+}
+
 TEST_F(HostileFiles, OneLineOf200MegabytesIsReadWhole)
 {
     QByteArray huge(200 * 1024 * 1024, 'x');
@@ -60,15 +189,7 @@ TEST_F(HostileFiles, OneLineOf200MegabytesIsReadWhole)
 
 TEST_F(HostileFiles, EveryByteValueIncludingNulsPrints)
 {
-    QByteArray bytes;
-    for (int round = 0; round < 40; ++round) {
-        for (int value = 0; value < 256; ++value)
-            bytes.append(char(value));
-    }
-    QRandomGenerator random(1252);
-    for (int i = 0; i < 20000; ++i)
-        bytes.append(char(random.bounded(256)));
-    bytes.replace('\x1A', 'z'); // keep going past the first Ctrl-Z
+    const QByteArray bytes = byteSoup();
     host.write(u"calc90.txt"_s, bytes);
     host.write(u"Velp.txt"_s, bytes);
     const QList<int> pages = printBoth();
