@@ -2,6 +2,7 @@
 
 #include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
+#include "dockit/platform/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,6 +63,7 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     chooseDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
+    platform::installQtTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(title);

@@ -36,14 +36,14 @@ void PdfSink::open()
     const QString path = m_choosePath();
     m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly))
-        throw Error(u"Cannot create the file %1: %2"_s.arg(path, m_file->errorString()));
+        throw Error(u"Não foi possível criar o arquivo %1: %2"_s.arg(path, m_file->errorString()));
     m_writer = std::make_unique<QPdfWriter>(m_file.get());
     m_writer->setResolution(kPdfDpi);
     m_writer->setTitle(m_job.title);
     m_writer->setCreator(u"dockit"_s);
     m_writer->setPageLayout(layoutOf(m_job.page));
     if (!m_painter.begin(m_writer.get()))
-        throw Error(u"Cannot write the file %1"_s.arg(path));
+        throw Error(u"Não foi possível gravar o arquivo %1"_s.arg(path));
     m_path = path;
 }
 
@@ -63,16 +63,21 @@ void PdfSink::endJob()
         return;
     m_painter.end();
     if (!m_file->commit())
-        throw Error(u"Cannot write the file %1: %2"_s.arg(m_path, m_file->errorString()));
+        throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(m_path, m_file->errorString()));
     m_file.reset();
 }
 
-void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages)
+void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages,
+              const std::function<void(int)> &pageWritten)
 {
     PdfSink sink([&path] { return path; });
     sink.beginJob(job);
-    for (Page page : pages)
+    int written = 0;
+    for (Page page : pages) {
         sink.addPage(std::move(page));
+        if (pageWritten)
+            pageWritten(++written);
+    }
     sink.endJob();
 }
 

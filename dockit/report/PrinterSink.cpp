@@ -10,13 +10,20 @@
 using namespace Qt::StringLiterals;
 
 namespace dockit::report {
+namespace {
+
+const QString kNoDefaultPrinter = u"Não há impressora padrão"_s;
+
+} // namespace
 
 PrinterSink::PrinterSink()
 {
     // Checked before the run: no default printer is said at once, not after the pages.
     if (QPrinterInfo::defaultPrinter().isNull())
-        throw Error(u"There is no default printer"_s);
+        throw Error(kNoDefaultPrinter);
 }
+
+PrinterSink::PrinterSink(QPrinter &printer, QPageRanges pages) : m_printer(&printer), m_ranges(std::move(pages)) {}
 
 PrinterSink::~PrinterSink()
 {
@@ -26,36 +33,50 @@ PrinterSink::~PrinterSink()
     }
 }
 
+QString PrinterSink::printerName() const
+{
+    return m_printer ? m_printer->printerName() : QPrinterInfo::defaultPrinterName();
+}
+
 void PrinterSink::open()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw Error(u"There is no default printer"_s);
-    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!m_printer) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            throw Error(kNoDefaultPrinter);
+        m_defaultPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_printer = m_defaultPrinter.get();
+    }
     m_printer->setDocName(m_job.title);
     m_printer->setFullPage(true);
     m_printer->setPageLayout(QPageLayout(QPageSize(m_job.page.paperSizeMm, QPageSize::Millimeter, m_job.page.paperName),
                                          m_job.page.orientation, QMarginsF(0, 0, 0, 0)));
-    if (!m_painter.begin(m_printer.get()))
-        throw Error(u"The printer %1 cannot print"_s.arg(info.printerName()));
+    // The pages sent are the ones chosen here: the printer must not pick among them again.
+    m_printer->setPageRanges({});
+    m_printer->setPrintRange(QPrinter::AllPages);
+    if (!m_painter.begin(m_printer))
+        throw Error(u"A impressora %1 não pode imprimir"_s.arg(m_printer->printerName()));
 }
 
 void PrinterSink::addPage(Page &&page)
 {
-    if (!m_printer)
+    ++m_seen;
+    if (!m_ranges.isEmpty() && !m_ranges.contains(m_seen))
+        return;
+    if (!m_painter.isActive())
         open();
-    if (!m_firstPage && !m_printer->newPage())
-        throw Error(u"The printer %1 stopped printing"_s.arg(m_printer->printerName()));
-    m_firstPage = false;
+    else if (!m_printer->newPage())
+        throw Error(u"A impressora %1 parou de imprimir"_s.arg(m_printer->printerName()));
     paintPage(m_painter, page);
+    ++m_printed;
 }
 
 void PrinterSink::endJob()
 {
-    if (!m_printer)
+    if (!m_painter.isActive())
         return;
     if (!m_painter.end())
-        throw Error(u"The printer %1 did not take the job"_s.arg(m_printer->printerName()));
+        throw Error(u"A impressora %1 não aceitou o trabalho"_s.arg(m_printer->printerName()));
 }
 
 } // namespace dockit::report

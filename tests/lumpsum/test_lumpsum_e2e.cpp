@@ -82,9 +82,9 @@ TEST(LumpsumE2E, PrintingFaultsAreClearErrorBoxes)
     };
     const Fault faults[] = {
         // No CUPS answers at that address: there is no default printer.
-        {"NoPrinter", {u"DOCKIT_PRINT_DIR"_s, u"CUPS_SERVER=127.0.0.1:9"_s}, "There is no default printer.\n"},
+        {"NoPrinter", {u"DOCKIT_PRINT_DIR"_s, u"CUPS_SERVER=127.0.0.1:9"_s}, "Não há impressora padrão.\n"},
         {"FolderCannotBeWritten", {u"DOCKIT_PRINT_DIR=/proc/dockit-cannot-write-here"_s},
-         "Cannot create the file /proc/dockit-cannot-write-here/job-0001.pdf"},
+         "Não foi possível criar o arquivo /proc/dockit-cannot-write-here/job-0001.pdf"},
     };
     for (const Fault &fault : faults) {
         SCOPED_TRACE(fault.name);
