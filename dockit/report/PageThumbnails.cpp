@@ -2,6 +2,8 @@
 
 #include "dockit/report/PageRenderer.h"
 
+#include <QPainter>
+
 namespace dockit::report {
 namespace {
 
@@ -67,7 +69,13 @@ QPixmap PageThumbnails::picture(int row) const
     const QSizeF sizeMm = m_pages.at(row).sizeMm;
     const double dpi = std::min(m_box.width() / (sizeMm.width() / kMmPerInch),
                                 m_box.height() / (sizeMm.height() / kMmPerInch));
-    QPixmap pixmap = QPixmap::fromImage(renderPageImage(m_pages.at(row), dpi * m_ratio));
+    QImage image = renderPageImage(m_pages.at(row), dpi * m_ratio);
+    // A thin edge shows where a white page ends against the panel.
+    QPainter edge(&image);
+    edge.setPen(QPen(Qt::gray, 0));
+    edge.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    edge.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(m_ratio);
     m_pictures.insert(row, new QPixmap(pixmap));
     return pixmap;

@@ -52,6 +52,8 @@ constexpr qint64 kEventsEveryMs = 50;
 // The thumbnails' box, in pixels of the screen.
 constexpr QSize kThumbnailBox(110, 150);
 constexpr int kThumbnailPanelWidth = 170;
+// Wide enough for every tool of the toolbar, and for the thumbnails beside a page.
+constexpr int kToolbarWidth = 1000;
 
 const QString kFitWidth = u"Ajustar largura"_s;
 const QString kFitPage = u"Ajustar página"_s;
@@ -664,9 +666,11 @@ void PreviewWindow::placeOnScreen()
     const QByteArray saved = programSettings().value(u"preview/geometry"_s).toByteArray();
     if (!saved.isEmpty() && restoreGeometry(saved) && available.contains(geometry()))
         return;
-    // The whole height of the screen, and a width that shows a portrait page and the thumbnails.
+    // The whole height of the screen, and a width that shows a portrait page, the thumbnails
+    // and the whole toolbar, or the whole screen where it is narrower.
     const int height = available.height();
-    const int width = std::min(available.width(), height + kThumbnailPanelWidth + kThumbnailPanelWidth / 2);
+    const int width = std::min(available.width(), std::max(height + kThumbnailPanelWidth + kThumbnailPanelWidth / 2,
+                                                            kToolbarWidth));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height), available));
     // The frame the window system adds is known once shown; then the whole window is fitted in.
     QTimer::singleShot(0, this, [this, available] {
@@ -694,7 +698,11 @@ void PreviewWindow::restoreSettings()
         m_view->setFit(PageView::Fit::Width);
     else
         m_view->setZoom(zoom.toDouble());
-    m_thumbnailPanel->setVisible(settings.value(u"preview/thumbnails"_s, true).toBool());
+    // On a narrow screen the page gets the room, unless the clerk has shown the thumbnails before.
+    QScreen *screen = m_launcher ? m_launcher->screen() : QGuiApplication::primaryScreen();
+    const bool roomForThumbnails = screen->availableGeometry().width() >= kToolbarWidth;
+    m_thumbnailPanel->setVisible(settings.value(u"preview/thumbnails"_s, roomForThumbnails).toBool());
+    resizeDocks({m_thumbnailPanel}, {kThumbnailPanelWidth}, Qt::Horizontal);
 }
 
 void PreviewWindow::saveSettings() const
