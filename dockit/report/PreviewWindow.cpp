@@ -344,10 +344,6 @@ void PreviewWindow::buildStatusBar()
 PreviewWindow *PreviewWindow::open(Printable &job, std::function<void()> onClosed, QWidget *launcher)
 {
     QPointer<PreviewWindow> window = new PreviewWindow(job, launcher);
-    connect(window, &PreviewWindow::closed, window, [onClosed = std::move(onClosed)] {
-        if (onClosed)
-            onClosed();
-    });
     PreviewSink sink(window);
     try {
         job.run(sink);
@@ -356,8 +352,15 @@ PreviewWindow *PreviewWindow::open(Printable &job, std::function<void()> onClose
             delete window;
         throw;
     }
-    if (!window || window->m_closedSignalled)
+    // Closed by the clerk while the run went on: the opener hears of it once the run is over,
+    // so it never lets go of a job that is still running.
+    if (!window || window->m_closedSignalled) {
+        if (onClosed)
+            onClosed();
         return nullptr;
+    }
+    if (onClosed)
+        connect(window, &PreviewWindow::closed, window, std::move(onClosed));
     window->show();
     window->raise();
     window->activateWindow();

@@ -6,6 +6,7 @@
 #include "dockit/report/Printable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -36,10 +37,10 @@ public:
     // The launcher is the window the preview stays above: the active window when none is given.
     explicit PreviewWindow(Printable &job, QWidget *launcher = nullptr);
 
-    // Runs the job into a new preview window and returns with the window shown (or already
-    // closed, when the clerk closed it during the run: then nullptr). onClosed runs once,
-    // when the window is closed by the clerk or by the program. A run that fails throws,
-    // and the window is gone without onClosed.
+    // Runs the job into a new preview window and returns with the window shown. onClosed
+    // runs once, when the window is closed by the clerk (Esc, Ctrl+W, the title bar) or by
+    // the program. A window the clerk closed during the run returns nullptr, after onClosed
+    // has run. A run that fails throws; the window is then gone, and onClosed does not run.
     static PreviewWindow *open(Printable &job, std::function<void()> onClosed, QWidget *launcher = nullptr);
     // As open, and returns when the window is closed; the event loop keeps running meanwhile,
     // so the launcher's other buttons still work.
@@ -95,7 +96,7 @@ private:
     void setWholeJobActionsEnabled(bool enabled);
 
     Printable &m_job;
-    QWidget *m_launcher = nullptr;
+    QPointer<QWidget> m_launcher;
     JobInfo m_info;
     QList<Page> m_pages;
     PageView *m_view = nullptr;

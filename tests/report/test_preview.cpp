@@ -282,6 +282,23 @@ TEST_F(Preview, EscAndCtrlWCloseAndTellTheOpenerOnce)
     }
 }
 
+TEST_F(Preview, ClosedDuringTheRunTellsTheOpenerOnceTheRunIsOver)
+{
+    Rows rows(40);
+    const auto needData = rows.report.onNeedData;
+    int closedWhileRunning = -1;
+    rows.report.onNeedData = [&](bool &more) {
+        if (PreviewWindow *preview = openPreview(); preview && rows.row == 5)
+            preview->close();
+        if (rows.row == 6)
+            closedWhileRunning = closedCount;
+        needData(more);
+    };
+    EXPECT_EQ(PreviewWindow::open(rows.report, [this] { ++closedCount; }), nullptr);
+    EXPECT_EQ(closedWhileRunning, 0) << "the job is still running: the opener must keep it";
+    EXPECT_EQ(closedCount, 1);
+}
+
 // issue 12: it always opened at 900 x 1000 pixels.
 TEST_F(Preview, FitsTheScreenAndRemembersItsPlaceAndZoom)
 {
@@ -340,29 +357,44 @@ TEST_F(Preview, StaysAboveTheWindowItWasOpenedFrom)
 TEST_F(Preview, SavingALongListingCanBeCancelledAndLeavesNoFile)
 {
     Rows rows(2000, 1);
-    PreviewWindow *window = open(rows.report);
-    ASSERT_TRUE(window);
-    ASSERT_EQ(window->pageCount(), 2000);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"listing.pdf"_s);
+    // The clerk stops the save with its cancel button, or closes the window (Esc).
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "Esc" : "cancel button");
+        QPointer<PreviewWindow> window = open(rows.report);
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->pageCount(), 2000);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"listing.pdf"_s);
 
-    int progressSeen = 0;
-    QTimer clerk;
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        auto *progress = window->findChild<QProgressBar *>(u"progress"_s);
-        if (!window->isBusy() || !progress->isVisible() || progress->value() == 0)
-            return;
-        progressSeen = progress->value();
-        window->findChild<QAbstractButton *>(u"cancel"_s)->click();
-    });
-    clerk.start(0);
-    EXPECT_FALSE(window->saveAsPdf(path));
-    clerk.stop();
+        int progressSeen = 0;
+        QTimer clerk;
+        QObject::connect(&clerk, &QTimer::timeout, [&] {
+            auto *progress = window->findChild<QProgressBar *>(u"progress"_s);
+            if (!window->isBusy() || !progress->isVisible() || progress->value() == 0 || progressSeen > 0)
+                return;
+            progressSeen = progress->value();
+            if (closing)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                window->findChild<QAbstractButton *>(u"cancel"_s)->click();
+        });
+        clerk.start(0);
+        EXPECT_FALSE(window->saveAsPdf(path));
+        clerk.stop();
 
-    EXPECT_GT(progressSeen, 0);
-    EXPECT_LT(progressSeen, 2000);
-    EXPECT_FALSE(window->isBusy());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        EXPECT_GT(progressSeen, 0);
+        EXPECT_LT(progressSeen, 2000);
+        EXPECT_FALSE(window->isBusy());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        if (closing) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }));
+        } else {
+            EXPECT_TRUE(window->isVisible());
+            window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // issue 12: the save said nothing, and with no page silently wrote nothing.
