@@ -21,7 +21,7 @@ constexpr int kGap = 12;
 constexpr int kArrowStep = 40;
 constexpr std::array kZoomSteps{0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 // The pages kept drawn, in kilobytes.
-constexpr int kKeptImagesKb = 256 * 1024;
+constexpr int kKeptImagesKb = 96 * 1024;
 
 } // namespace
 
