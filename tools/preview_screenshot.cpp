@@ -1,6 +1,7 @@
 // Starts regsearch's launcher on a sample case, presses one of its buttons as the clerk would,
-// and once the preview window has laid out its pages saves a picture of it.
-//   preview_screenshot BUTTON OUTPUT.png     (DOCKIT_DRIVE_C names the sample case's folder)
+// and once the preview window has laid out its pages saves a picture of it, with the first
+// match of a text marked when one is given.
+//   preview_screenshot BUTTON OUTPUT.png [FIND]    (DOCKIT_DRIVE_C names the sample case's folder)
 // It says where the window stands on the screen, so a run can show that it fits.
 
 #include "dockit/platform/Application.h"
@@ -41,8 +42,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"regsearch"_s);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fputs("usage: preview_screenshot BUTTON OUTPUT.png\n", stderr);
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        std::fputs("usage: preview_screenshot BUTTON OUTPUT.png [FIND]\n", stderr);
         return 2;
     }
     // The preview opens as it does the first time: the clerk's remembered settings stay out.
@@ -66,6 +67,8 @@ int main(int argc, char **argv)
         if (!preview)
             return;
         watch.stop();
+        if (arguments.size() == 4)
+            preview->find(arguments.at(3));
         QTimer::singleShot(kSettleMs, preview, [&, preview] {
             const QRect frame = preview->frameGeometry();
             const QRect screen = preview->screen()->availableGeometry();
