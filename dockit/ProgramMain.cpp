@@ -5,6 +5,7 @@
 #include "dockit/platform/DesignFonts.h"
 #include "dockit/platform/RuntimeFolder.h"
 #include "dockit/report/Interrupts.h"
+#include "dockit/platform/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,12 +73,7 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
     platform::substituteDesignFonts();
-    // Qt's own texts (dialog buttons, the command line's help) in Portuguese, as every other
-    // text of the programs; Debian's Qt translations, when present.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), u"qtbase"_s, u"_"_s,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    platform::installQtTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(title);

@@ -55,14 +55,14 @@ UnfinishedFile::UnfinishedFile(const QString &path) : m_slot(-1)
 {
     const QByteArray bytes = path.toLocal8Bit();
     if (bytes.size() >= PATH_MAX)
-        throw Error(u"Cannot create the file %1: the name is too long"_s.arg(path));
+        throw Error(u"Não foi possível criar o arquivo %1: o nome é longo demais"_s.arg(path));
     for (int i = 0; i < kSlots && m_slot < 0; ++i) {
         bool free = false;
         if (g_slots[i].taken.compare_exchange_strong(free, true))
             m_slot = i;
     }
     if (m_slot < 0)
-        throw Error(u"Cannot create the file %1: too many jobs at once"_s.arg(path));
+        throw Error(u"Não foi possível criar o arquivo %1: trabalhos demais ao mesmo tempo"_s.arg(path));
     std::memcpy(g_slots[m_slot].path, bytes.constData(), size_t(bytes.size()) + 1);
     g_slots[m_slot].ready.store(true);
 }

@@ -45,7 +45,7 @@ JobFile::JobFile(const QString &folder, const QString &stem, const QString &name
         if (!QFile::exists(path))
             break;
     }
-    throw Error(u"Cannot create the file %1: %2"_s.arg(m_name, m_file.errorString()));
+    throw Error(u"Não foi possível criar o arquivo %1: %2"_s.arg(m_name, m_file.errorString()));
 }
 
 JobFile::~JobFile()
@@ -59,14 +59,14 @@ JobFile::~JobFile()
 void JobFile::finish()
 {
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError || ::fsync(m_file.handle()) != 0)
-        throw Error(u"Cannot write the file %1: %2"_s.arg(m_name, m_file.errorString()));
+        throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(m_name, m_file.errorString()));
     m_file.close();
 }
 
 void JobFile::replace(const QString &path)
 {
     if (std::rename(native(m_file.fileName()).constData(), native(path).constData()) != 0)
-        throw Error(u"Cannot write the file %1: %2"_s.arg(path, systemError()));
+        throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(path, systemError()));
     taken();
 }
 
@@ -82,11 +82,11 @@ bool JobFile::tryTake(const QString &path)
         if (errno == EEXIST)
             return false;
         if (errno != EINVAL && errno != ENOSYS)
-            throw Error(u"Cannot write the file %1: %2"_s.arg(path, systemError()));
+            throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(path, systemError()));
         if (::link(from.constData(), to.constData()) != 0) {
             if (errno == EEXIST)
                 return false;
-            throw Error(u"Cannot write the file %1: %2"_s.arg(path, systemError()));
+            throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(path, systemError()));
         }
         ::unlink(from.constData());
     }

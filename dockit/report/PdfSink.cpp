@@ -44,7 +44,7 @@ void PdfSink::open()
     m_writer->setCreator(u"dockit"_s);
     m_writer->setPageLayout(layoutOf(m_job.page));
     if (!m_painter.begin(m_writer.get()))
-        throw Error(u"Cannot write the file %1"_s.arg(path));
+        throw Error(u"Não foi possível gravar o arquivo %1"_s.arg(path));
     if (!m_folder)
         m_path = path;
 }
@@ -72,12 +72,17 @@ void PdfSink::endJob()
     m_file.reset();
 }
 
-void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages)
+void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages,
+              const std::function<void(int)> &pageWritten)
 {
     PdfSink sink([&path] { return path; });
     sink.beginJob(job);
-    for (Page page : pages)
+    int written = 0;
+    for (Page page : pages) {
         sink.addPage(std::move(page));
+        if (pageWritten)
+            pageWritten(++written);
+    }
     sink.endJob();
 }
 

@@ -45,6 +45,9 @@ private:
 };
 
 // Writes a list of pages already laid out, as the preview window's "save as PDF" does.
-void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages);
+// After each page, pageWritten hears how many are written; an exception it throws stops
+// the writing and leaves no file.
+void writePdf(const QString &path, const JobInfo &job, const QList<Page> &pages,
+              const std::function<void(int)> &pageWritten = {});
 
 } // namespace dockit::report

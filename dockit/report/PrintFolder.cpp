@@ -36,7 +36,7 @@ public:
             const QString reason = qt_error_string(errno);
             if (m_fd >= 0)
                 ::close(m_fd);
-            throw Error(u"Cannot write the file %1: %2"_s.arg(name, reason));
+            throw Error(u"Não foi possível gravar o arquivo %1: %2"_s.arg(name, reason));
         }
     }
     ~FolderLock() { ::close(m_fd); }

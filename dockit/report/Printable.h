@@ -25,6 +25,10 @@ public:
     // The job's name, as the printer queue and the preview window show it.
     virtual QString title() const = 0;
 
+    // The case the document is about (a certificate or process number), where the form has
+    // one: the preview proposes it in the name of a saved PDF.
+    virtual QString caseName() const { return {}; }
+
     // Lays out a new run and hands its pages to the sink, between the sink's beginJob and
     // endJob. A run that fails part-way never reaches endJob.
     virtual void run(PageSink &sink) = 0;

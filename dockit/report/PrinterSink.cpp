@@ -20,8 +20,8 @@ QPrinterInfo defaultPrinter()
     if (!info.isNull())
         return info;
     if (!PrintServer::answers())
-        throw Error(u"The print server %1 does not answer"_s.arg(PrintServer::name()));
-    throw Error(u"There is no default printer"_s);
+        throw Error(u"O servidor de impressão %1 não responde"_s.arg(PrintServer::name()));
+    throw Error(u"Não há impressora padrão"_s);
 }
 
 } // namespace
@@ -32,6 +32,8 @@ PrinterSink::PrinterSink()
     defaultPrinter();
 }
 
+PrinterSink::PrinterSink(QPrinter &printer, QPageRanges pages) : m_printer(&printer), m_ranges(std::move(pages)) {}
+
 PrinterSink::~PrinterSink()
 {
     if (m_painter.isActive()) {
@@ -40,34 +42,47 @@ PrinterSink::~PrinterSink()
     }
 }
 
+QString PrinterSink::printerName() const
+{
+    return m_printer ? m_printer->printerName() : QPrinterInfo::defaultPrinterName();
+}
+
 void PrinterSink::open()
 {
-    const QPrinterInfo info = defaultPrinter();
-    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!m_printer) {
+        m_defaultPrinter = std::make_unique<QPrinter>(defaultPrinter(), QPrinter::HighResolution);
+        m_printer = m_defaultPrinter.get();
+    }
     m_printer->setDocName(m_job.title);
     m_printer->setFullPage(true);
     m_printer->setPageLayout(QPageLayout(QPageSize(m_job.page.paperSizeMm, QPageSize::Millimeter, m_job.page.paperName),
                                          m_job.page.orientation, QMarginsF(0, 0, 0, 0)));
-    if (!m_painter.begin(m_printer.get()))
-        throw Error(u"The printer %1 cannot print"_s.arg(info.printerName()));
+    // The pages sent are the ones chosen here: the printer must not pick among them again.
+    m_printer->setPageRanges({});
+    m_printer->setPrintRange(QPrinter::AllPages);
+    if (!m_painter.begin(m_printer))
+        throw Error(u"A impressora %1 não pode imprimir"_s.arg(m_printer->printerName()));
 }
 
 void PrinterSink::addPage(Page &&page)
 {
-    if (!m_printer)
+    ++m_seen;
+    if (!m_ranges.isEmpty() && !m_ranges.contains(m_seen))
+        return;
+    if (!m_painter.isActive())
         open();
-    if (!m_firstPage && !m_printer->newPage())
-        throw Error(u"The printer %1 stopped printing"_s.arg(m_printer->printerName()));
-    m_firstPage = false;
+    else if (!m_printer->newPage())
+        throw Error(u"A impressora %1 parou de imprimir"_s.arg(m_printer->printerName()));
     paintPage(m_painter, page);
+    ++m_printed;
 }
 
 void PrinterSink::endJob()
 {
-    if (!m_printer)
+    if (!m_painter.isActive())
         return;
     if (!m_painter.end())
-        throw Error(u"The printer %1 did not take the job"_s.arg(m_printer->printerName()));
+        throw Error(u"A impressora %1 não aceitou o trabalho"_s.arg(m_printer->printerName()));
 }
 
 } // namespace dockit::report

@@ -83,9 +83,9 @@ TEST(LumpsumE2E, PrintingFaultsAreClearErrorBoxes)
     const Fault faults[] = {
         // No CUPS answers at that address: the box names the print server (issue 20).
         {"PrintServerDown", {u"DOCKIT_PRINT_DIR"_s, u"CUPS_SERVER=127.0.0.1:9"_s},
-         "The print server 127.0.0.1:9 does not answer.\n"},
+         "O servidor de impressão 127.0.0.1:9 não responde.\n"},
         {"FolderCannotBeWritten", {u"DOCKIT_PRINT_DIR=/proc/dockit-cannot-write-here"_s},
-         "Cannot create the file /proc/dockit-cannot-write-here/job-0001.pdf"},
+         "Não foi possível criar o arquivo /proc/dockit-cannot-write-here/job-0001.pdf"},
     };
     for (const Fault &fault : faults) {
         SCOPED_TRACE(fault.name);

@@ -27,7 +27,7 @@ TEST(PrinterSink, NamesThePrintServerThatDoesNotAnswer)
         dockit::report::PrinterSink sink;
         FAIL() << "no error";
     } catch (const dockit::Error &e) {
-        EXPECT_EQ(e.message(), u"The print server 127.0.0.1:1 does not answer"_s);
+        EXPECT_EQ(e.message(), u"O servidor de impressão 127.0.0.1:1 não responde"_s);
     }
 }
 

@@ -159,7 +159,7 @@ TEST(PdfSink, FolderThatCannotBeWrittenIsAClearError)
         report.run(sink);
         FAIL() << "no error";
     } catch (const dockit::Error &e) {
-        EXPECT_TRUE(e.message().startsWith(u"Cannot create the file /nonexistent-folder/job-0001.pdf"_s))
+        EXPECT_TRUE(e.message().startsWith(u"Não foi possível criar o arquivo /nonexistent-folder/job-0001.pdf"_s))
             << e.message().toStdString();
     }
 }
