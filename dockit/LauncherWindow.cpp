@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QVariant>
 
@@ -98,19 +99,31 @@ void LauncherWindow::standardSequence(QAbstractButton *button, QByteArrayView ou
 {
     setCursor(Qt::WaitCursor);
     button->setEnabled(false);
+    // The busy cursor stays only while the document is being produced.
+    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
     // However the sequence ends, through an error box too, it ends as it would have: the
-    // default cursor back and the button enabled, so the clerk can try again once the host
-    // has written the file or the printer is back.
-    const auto restore = qScopeGuard([this, button] {
-        unsetCursor();
-        button->setEnabled(true);
-    });
-    report::Report &report = create();
-    const auto release = releasedAtEnd(report);
-    if (outputMode == "P")
-        report.print();
-    else if (outputMode == "W")
-        report.preview();
+    // button enabled again, so the clerk can try again once the host has written the file or
+    // the printer is back. A preview's sequence ends when that preview window closes.
+    QPointer<QAbstractButton> pressed(button);
+    report::Report *report = nullptr;
+    const auto end = [pressed, &report] {
+        if (pressed)
+            pressed->setEnabled(true);
+        if (report)
+            report->releaseRunData();
+    };
+    auto endNow = qScopeGuard(end);
+    report = &create();
+    if (outputMode == "P") {
+        report->print();
+    } else if (outputMode == "W") {
+        report->preview([pressed, form = report] {
+            if (pressed)
+                pressed->setEnabled(true);
+            form->releaseRunData();
+        });
+        endNow.dismiss();
+    }
 }
 
 void LauncherWindow::printAndKeepDisabled(QAbstractButton *button, const FormFactory &create)
@@ -124,8 +137,9 @@ void LauncherWindow::printAndKeepDisabled(QAbstractButton *button, const FormFac
 void LauncherWindow::previewOnly(const FormFactory &create)
 {
     report::Report &report = create();
-    const auto release = releasedAtEnd(report);
-    report.preview();
+    auto release = releasedAtEnd(report);
+    report.preview([&report] { report.releaseRunData(); });
+    release.dismiss();
 }
 
 void LauncherWindow::printAndEnd(const FormFactory &create)

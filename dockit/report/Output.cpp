@@ -41,7 +41,7 @@ void SystemOutput::print(Printable &report)
     report.run(sink);
 }
 
-void SystemOutput::preview(Printable &report)
+void SystemOutput::preview(Printable &report, std::function<void()> whenClosed)
 {
     if (platform::Application::unattended()) {
         // Nobody is at the screen: the preview is kept as a file and closed at once.
@@ -49,9 +49,11 @@ void SystemOutput::preview(Printable &report)
         const QString folder = configured.isEmpty() ? QDir::currentPath() : configured;
         PdfSink sink(PrintFolder(folder), u"preview"_s);
         report.run(sink);
+        if (whenClosed)
+            whenClosed();
         return;
     }
-    PreviewWindow::showAndWait(report);
+    PreviewWindow::open(report, std::move(whenClosed));
 }
 
 } // namespace dockit::report

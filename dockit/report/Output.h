@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace dockit::report {
 
 class Printable;
@@ -11,7 +13,8 @@ class Output
 public:
     virtual ~Output() = default;
     virtual void print(Printable &report) = 0;
-    virtual void preview(Printable &report) = 0;
+    // Returns once the pages show; `whenClosed` runs when their window closes.
+    virtual void preview(Printable &report, std::function<void()> whenClosed) = 0;
 
     static Output &current();
     // Installs another output; nullptr goes back to the system output.
@@ -22,7 +25,7 @@ class SystemOutput : public Output
 {
 public:
     void print(Printable &report) override;
-    void preview(Printable &report) override;
+    void preview(Printable &report, std::function<void()> whenClosed) override;
 };
 
 } // namespace dockit::report

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dockit::report {
 
 class PageSink;
@@ -33,10 +35,12 @@ public:
     // endJob. A run that fails part-way never reaches endJob.
     virtual void run(PageSink &sink) = 0;
 
-    // Sends the pages of a new run to the default printer, or shows them in the preview
-    // window and returns when that window is closed.
+    // Sends the pages of a new run to the default printer.
     void print();
-    void preview();
+    // Shows the pages of a new run in a preview window and returns once it shows them; the
+    // launcher stays usable. `whenClosed` runs when that window is closed (at once when
+    // nobody is at the screen and the preview is kept as a file).
+    void preview(std::function<void()> whenClosed = {});
 };
 
 } // namespace dockit::report

@@ -393,9 +393,9 @@ void Printable::print()
     Output::current().print(*this);
 }
 
-void Printable::preview()
+void Printable::preview(std::function<void()> whenClosed)
 {
-    Output::current().preview(*this);
+    Output::current().preview(*this, std::move(whenClosed));
 }
 
 } // namespace dockit::report

@@ -198,37 +198,19 @@ TEST(LauncherWindow, ClosingItClosesItsPreviewsAndEndsTheProgram)
     const std::unique_ptr<dockit::LauncherWindow> window(launchers::create_feeguide());
     window->showAtStart();
 
-    // The preview button returns when its preview is closed: the launcher is closed from
-    // inside, once the preview stands open.
-    QPointer<dockit::report::PreviewWindow> preview;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *open = qobject_cast<dockit::report::PreviewWindow *>(widget);
-            if (open && open->isVisible() && !open->isRunning()) {
-                preview = open;
-                closer.stop();
-                window->close();
-            }
-        }
-    });
-    closer.start(10);
-    // Should the preview stay open, it is closed here, late, so that the test ends.
-    bool rescued = false;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        rescued = true;
-        if (preview)
-            preview->close();
-    });
-    rescue.start(10000);
+    // The preview button returns with its preview open; the clerk then closes the launcher.
     window->findChild<QAbstractButton *>(u"Button2"_s)->click();
+    QPointer<dockit::report::PreviewWindow> preview;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *open = qobject_cast<dockit::report::PreviewWindow *>(widget);
+        if (open && open->isVisible())
+            preview = open;
+    }
+    ASSERT_FALSE(preview.isNull()) << "no preview was seen open";
+    window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
-    EXPECT_FALSE(closer.isActive()) << "no preview was seen open";
-    EXPECT_FALSE(rescued) << "the preview stayed open";
     EXPECT_TRUE(preview.isNull()) << "the preview is closed and gone";
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(dockit::platform::Application::endRequested());

@@ -2,7 +2,12 @@
 #include "support/PaymentRecord.h"
 
 #include "dockit/base/Error.h"
+#include "dockit/report/PreviewWindow.h"
 #include "lumpsum/Launcher.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +177,7 @@ struct FailingOutput : dockit::report::Output
     FailingOutput() { Output::install(this); }
     ~FailingOutput() override { Output::install(nullptr); }
     void print(dockit::report::Printable &) override { throw dockit::Error(u"There is no default printer"_s); }
-    void preview(dockit::report::Printable &) override { throw dockit::Error(u"There is no default printer"_s); }
+    void preview(dockit::report::Printable &, std::function<void()>) override { throw dockit::Error(u"There is no default printer"_s); }
 };
 
 // Issue 11: after the error box the sequence ends as it would have, so the clerk can press
@@ -198,6 +203,36 @@ TEST_F(Launcher, AFailedPrintLeavesTheButtonUsableAgain)
         ASSERT_EQ(output.jobs.size(), 1) << "the second press prints";
         EXPECT_EQ(output.jobs[0].pages.size(), 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Issue 12: a preview's sequence goes on when that preview closes, not when the previews
+// opened after it close; the busy cursor shows only while the document is produced.
+TEST_F(Launcher, APreviewsButtonComesBackWhenItsOwnPreviewCloses)
+{
+    writeCase(controlLine("", 'W', '1'));
+    lumpsum::TForm1 launcher;
+    launcher.show();
+    dockit::report::Output::install(nullptr);
+    Application::setUnattended(false);
+    const auto restore = qScopeGuard([this] { dockit::report::Output::install(&output); });
+
+    launcher.ui.Button1->click();
+    QPointer<dockit::report::PreviewWindow> preview;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *open = qobject_cast<dockit::report::PreviewWindow *>(widget); open && open->isVisible())
+            preview = open;
+    }
+    ASSERT_FALSE(preview.isNull()) << "the click returns with the preview open";
+    EXPECT_EQ(preview->pageCount(), 2);
+    EXPECT_FALSE(launcher.ui.Button1->isEnabled()) << "disabled while its preview is open";
+    EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor) << "no busy cursor over an open preview";
+
+    preview->close();
+    EXPECT_TRUE(launcher.ui.Button1->isEnabled());
 }
 
 } // namespace

@@ -51,7 +51,13 @@ public:
     ~RecordingOutput() override { Output::install(nullptr); }
 
     void print(report::Printable &report) override { record(RecordedJob::Kind::Print, report); }
-    void preview(report::Printable &report) override { record(RecordedJob::Kind::Preview, report); }
+    // The preview window is closed at once.
+    void preview(report::Printable &report, std::function<void()> whenClosed) override
+    {
+        record(RecordedJob::Kind::Preview, report);
+        if (whenClosed)
+            whenClosed();
+    }
 
     QList<RecordedJob> jobs;
 
