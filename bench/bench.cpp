@@ -31,6 +31,7 @@
 #include <sys/resource.h>
 
 using namespace dockit;
+using namespace dockit::records;
 using namespace Qt::StringLiterals;
 
 namespace {

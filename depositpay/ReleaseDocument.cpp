@@ -40,7 +40,7 @@ TForm10::TForm10()
 // Every nine lines of depositpay.txt are one record; a last group of fewer lines is dropped.
 void TForm10::FormCreate()
 {
-    m_records.assign(dockit::groupLines(dockit::readLines(u"C:\\VESTRAN\\depositpay.txt"), kLinesPerRecord));
+    m_records.assign(dockit::records::groupLines(dockit::records::readLines(u"C:\\VESTRAN\\depositpay.txt"), kLinesPerRecord));
 }
 
 void TForm10::QuickRep1BeforePrint()
@@ -52,7 +52,7 @@ void TForm10::QuickRep1BeforePrint()
 // 10 are the template's own, never taken from the record.
 void TForm10::QuickRep1NeedData(bool &moreData)
 {
-    if (const dockit::LineGroup *record = m_records.next(moreData))
+    if (const dockit::records::LineGroup *record = m_records.next(moreData))
         m_fields.fill(*record);
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     dockit::FieldTable m_fields;
-    dockit::FormRows<dockit::LineGroup> m_records;
+    dockit::FormRows<dockit::records::LineGroup> m_records;
 };
 
 } // namespace depositpay

@@ -2,6 +2,8 @@
 
 namespace dockit {
 
+using namespace records;
+
 Text ControlRecord::outputMode(const OutputModeRule &rule, const Text &before) const
 {
     switch (rule.take) {

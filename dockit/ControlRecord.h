@@ -76,23 +76,23 @@ inline constexpr OutputModeRule outputMode{{51}, OutputModeRule::Take::OnlyPrevi
 class ControlRecord
 {
 public:
-    explicit ControlRecord(Text line) : m_line(std::move(line)) {}
+    explicit ControlRecord(records::Text line) : m_line(std::move(line)) {}
 
-    const Text &line() const { return m_line; }
-    Text at(ControlColumn column) const { return field(m_line, column.start, column.width); }
-    bool is(ControlColumn column, QStringView literal) const { return equals(at(column), literal); }
-    bool isBlank(ControlColumn column) const { return dockit::isBlank(at(column), column.width); }
+    const records::Text &line() const { return m_line; }
+    records::Text at(ControlColumn column) const { return records::field(m_line, column.start, column.width); }
+    bool is(ControlColumn column, QStringView literal) const { return records::equals(at(column), literal); }
+    bool isBlank(ControlColumn column) const { return dockit::records::isBlank(at(column), column.width); }
 
-    Text programSelector() const { return bound(at(kProgramSelector), 1); }
+    records::Text programSelector() const { return records::bound(at(kProgramSelector), 1); }
 
     // A button gate: "0" in its column closes the button.
     bool gateClosed(int column) const { return is(ControlColumn{column}, u"0"); }
 
     // The output mode after this line, by the reader's rule, from the mode it had before.
-    Text outputMode(const OutputModeRule &rule, const Text &before) const;
+    records::Text outputMode(const OutputModeRule &rule, const records::Text &before) const;
 
 private:
-    Text m_line;
+    records::Text m_line;
 };
 
 } // namespace dockit

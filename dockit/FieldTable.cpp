@@ -3,6 +3,8 @@
 #include "dockit/barcode/Interleaved2of5.h"
 
 namespace dockit {
+
+using namespace records;
 namespace {
 
 report::ReportElement *bindOptional(report::Report &report, QStringView name)

@@ -31,8 +31,8 @@ public:
     FieldTable(report::Report &report, std::span<const FieldColumns> fields);
 
     // Every field from its own line of the record; a line the record lacks reads as empty.
-    void fill(std::span<const Text> record) const;
-    void fill(const Text &line) const { fill(std::span<const Text>(&line, 1)); }
+    void fill(std::span<const records::Text> record) const;
+    void fill(const records::Text &line) const { fill(std::span<const records::Text>(&line, 1)); }
 
 private:
     struct Bound
@@ -51,8 +51,8 @@ class BarcodeField
 public:
     BarcodeField(report::Report &report, const FieldColumns &number);
 
-    void draw(std::span<const Text> record) const;
-    void draw(const Text &line) const { draw(std::span<const Text>(&line, 1)); }
+    void draw(std::span<const records::Text> record) const;
+    void draw(const records::Text &line) const { draw(std::span<const records::Text>(&line, 1)); }
 
 private:
     FieldColumns m_number;

@@ -18,6 +18,16 @@
 
 namespace dockit {
 
+using namespace records;
+
+using records::bound;
+
+using records::field;
+
+using records::toCp1252;
+
+using records::fromCp1252;
+
 using platform::Application;
 
 void setCaption(QLabel *label, const QByteArray &cp1252)

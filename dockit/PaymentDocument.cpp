@@ -6,6 +6,8 @@
 using namespace Qt::StringLiterals;
 
 namespace dockit {
+
+using namespace records;
 namespace {
 
 constexpr QStringView kPaymentFile = u"c:\\VESTRAN\\Velp.txt";

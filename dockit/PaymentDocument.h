@@ -24,10 +24,10 @@ public:
     void QuickRep1BeforePrint();
     void QuickRep1NeedData(bool &moreData);
 
-    const QList<LineGroup> &records() const { return m_records.list(); }
+    const QList<records::LineGroup> &records() const { return m_records.list(); }
 
 private:
-    void showCaptionsOf(const LineGroup &record);
+    void showCaptionsOf(const records::LineGroup &record);
 
     using Labels = std::vector<report::ReportElement *>;
 
@@ -38,7 +38,7 @@ private:
     std::vector<Labels> m_hiddenCaptions;
     Labels m_courtFeeGroup;
 
-    FormRows<LineGroup> m_records;
+    FormRows<records::LineGroup> m_records;
 };
 
 } // namespace dockit

@@ -19,28 +19,28 @@ constexpr QStringView kCollectionsFile = u"C:\\VESTRAN\\MIRTOARR.TXT";
 // The row text is drawn in a fixed-pitch font: the spaces set each field under its heading.
 // The host's total and count rows put their word where the guide number goes and shift the
 // fields after it.
-dockit::Text rowText(const dockit::Text &line)
+dockit::records::Text rowText(const dockit::records::Text &line)
 {
-    const dockit::Text marker = dockit::field(line, 1, 8);
-    const dockit::Text origin = dockit::field(line, 9, 1);
-    const dockit::Text quota = dockit::field(line, 10, 3);
-    const dockit::Text bank = dockit::field(line, 13, 4);
-    const dockit::Text amount = dockit::field(line, 17, 13);
-    if (dockit::equals(marker, u"88888888"))
+    const dockit::records::Text marker = dockit::records::field(line, 1, 8);
+    const dockit::records::Text origin = dockit::records::field(line, 9, 1);
+    const dockit::records::Text quota = dockit::records::field(line, 10, 3);
+    const dockit::records::Text bank = dockit::records::field(line, 13, 4);
+    const dockit::records::Text amount = dockit::records::field(line, 17, 13);
+    if (dockit::records::equals(marker, u"88888888"))
         return "   TOTAL           " + origin + "       " + quota + "         " + bank + "        " + amount;
-    if (dockit::equals(marker, u"99999999"))
+    if (dockit::records::equals(marker, u"99999999"))
         return "   GUIAS                  " + origin + "       " + quota + "         " + bank + "         " + amount;
     return "   " + marker + "        " + origin + "       " + quota + "         " + bank + "       " + amount + ' '
-           + dockit::field(line, 46, 25);
+           + dockit::records::field(line, 46, 25);
 }
 
 // A YYYYMMDD field starting at that column, as DD/MM/YYYY.
-dockit::Text headingDate(const dockit::Text &line, int start)
+dockit::records::Text headingDate(const dockit::records::Text &line, int start)
 {
-    const dockit::Text year = dockit::field(line, start, 4);
-    const dockit::Text month = dockit::field(line, start + 4, 2);
-    const dockit::Text day = dockit::field(line, start + 6, 2);
-    return dockit::bound(day + '/' + month + '/' + year, 10);
+    const dockit::records::Text year = dockit::records::field(line, start, 4);
+    const dockit::records::Text month = dockit::records::field(line, start + 4, 2);
+    const dockit::records::Text day = dockit::records::field(line, start + 6, 2);
+    return dockit::records::bound(day + '/' + month + '/' + year, 10);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ TFarrec1::TFarrec1()
 
 void TFarrec1::FormCreate()
 {
-    m_lines.assign(dockit::readLines(kCollectionsFile));
+    m_lines.assign(dockit::records::readLines(kCollectionsFile));
 }
 
 void TFarrec1::RLReport1BeforePrint()
@@ -70,7 +70,7 @@ void TFarrec1::RLReport1BeforePrint()
 
 void TFarrec1::RLReport1NeedData(bool &moreData)
 {
-    const dockit::Text *line = m_lines.next(moreData);
+    const dockit::records::Text *line = m_lines.next(moreData);
     if (!line)
         return;
     if (++m_handedOver == 1) {

@@ -27,7 +27,7 @@ private:
     dockit::report::ReportElement &DiaDep;
     dockit::report::ReportElement &Det;
 
-    dockit::FormRows<dockit::Text> m_lines;
+    dockit::FormRows<dockit::records::Text> m_lines;
     // Rows handed to the report since the form was created, across runs: the first one
     // dates the heading.
     qsizetype m_handedOver = 0;

@@ -47,14 +47,14 @@ constexpr dockit::FieldColumns kBarcodeNumber{1, 43, 44, u"QRImage3", u"QRImage5
 // The process number takes columns 166-176 and prints as year "/" sequence "-" digit:
 // year 166-169, sequence 171-176, and the digit from column 170, the one column of the
 // field the year and the sequence leave, so each column of the field prints once.
-dockit::Text processNumber(const dockit::Text &line)
+dockit::records::Text processNumber(const dockit::records::Text &line)
 {
-    return dockit::field(line, 166, 4) + '/' + dockit::field(line, 171, 6) + '-' + dockit::field(line, 170, 1);
+    return dockit::records::field(line, 166, 4) + '/' + dockit::records::field(line, 171, 6) + '-' + dockit::records::field(line, 170, 1);
 }
 
-dockit::Text issueDateLine(const dockit::Text &line)
+dockit::records::Text issueDateLine(const dockit::records::Text &line)
 {
-    return dockit::toCp1252(u"DATA DE EMISSÃO :  ") + dockit::field(line, 489, 10);
+    return dockit::records::toCp1252(u"DATA DE EMISSÃO :  ") + dockit::records::field(line, 489, 10);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ TFVelp1::TFVelp1()
 
 void TFVelp1::FormCreate()
 {
-    m_lines.assign(dockit::readLines(kFeeFile));
+    m_lines.assign(dockit::records::readLines(kFeeFile));
 }
 
 void TFVelp1::QuickRep1BeforePrint()
@@ -88,7 +88,7 @@ void TFVelp1::QuickRep1BeforePrint()
 
 void TFVelp1::QuickRep1NeedData(bool &moreData)
 {
-    const dockit::Text *line = m_lines.next(moreData);
+    const dockit::records::Text *line = m_lines.next(moreData);
     if (!line)
         return;
     m_fields.fill(*line);

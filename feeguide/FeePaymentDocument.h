@@ -29,7 +29,7 @@ private:
     dockit::report::ReportElement &QRinf2;
     dockit::report::ReportElement &QRinf2b;
 
-    dockit::FormRows<dockit::Text> m_lines;
+    dockit::FormRows<dockit::records::Text> m_lines;
 };
 
 } // namespace feeguide

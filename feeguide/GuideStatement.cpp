@@ -39,10 +39,10 @@ TForm3::TForm3() : dockit::ReportForm(u":/feeguide/GuideStatement.xml"_s), Det(b
 // The first line heads the statement; the statement lines follow it.
 void TForm3::FormCreate()
 {
-    dockit::LineList lines = dockit::readLines(kStatementFile);
-    const dockit::Text heading = lines.takeFirst();
+    dockit::records::LineList lines = dockit::records::readLines(kStatementFile);
+    const dockit::records::Text heading = lines.takeFirst();
     for (const HeadingField &f : kHeading)
-        bind(f.label).setCaption(dockit::field(heading, f.start, f.width));
+        bind(f.label).setCaption(dockit::records::field(heading, f.start, f.width));
     m_lines.assign(std::move(lines));
 }
 
@@ -53,7 +53,7 @@ void TForm3::QuickRep1BeforePrint()
 
 void TForm3::QuickRep1NeedData(bool &moreData)
 {
-    if (const dockit::Text *line = m_lines.next(moreData))
+    if (const dockit::records::Text *line = m_lines.next(moreData))
         Det.setCaption(*line);
 }
 

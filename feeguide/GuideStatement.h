@@ -20,7 +20,7 @@ public:
 private:
     dockit::report::ReportElement &Det;
 
-    dockit::FormRows<dockit::Text> m_lines;
+    dockit::FormRows<dockit::records::Text> m_lines;
 };
 
 } // namespace feeguide

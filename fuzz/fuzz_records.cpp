@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace dockit;
+    using namespace dockit::records;
     const QByteArrayView content(reinterpret_cast<const char *>(data), qsizetype(size));
     const LineList lines = splitRecordLines(content);
     if (lines.isEmpty())

@@ -42,7 +42,7 @@ void TForm1::FormCreate()
     m_outputMode = "P";
     setCaption(ui.Opc, m_outputMode);
     // Without a control file the window opens with its design captions and output mode P.
-    if (dockit::fileExists(dockit::kControlFile)) {
+    if (dockit::records::fileExists(dockit::kControlFile)) {
         readControlRecord();
         readHeader();
     }
@@ -50,12 +50,12 @@ void TForm1::FormCreate()
 
 void TForm1::readControlRecord()
 {
-    const ControlRecord control(dockit::readFirstLine(dockit::kControlFile));
+    const ControlRecord control(dockit::records::readFirstLine(dockit::kControlFile));
 
     if (control.isBlank(layout::lawNumber))
         setCaption(ui.Mensagem, QString());
     else
-        setCaption(ui.Mensagem, dockit::Text(" ANISTIA LEI   ") + control.at(layout::lawNumber));
+        setCaption(ui.Mensagem, dockit::records::Text(" ANISTIA LEI   ") + control.at(layout::lawNumber));
 
     m_outputMode = control.outputMode(layout::outputMode, m_outputMode);
     m_programSelector = control.programSelector();
@@ -83,19 +83,19 @@ void TForm1::readControlRecord()
 // CNPJ/CPF), line 3 the certificate number; later lines are not looked at.
 void TForm1::readHeader()
 {
-    const dockit::LineList lines = dockit::readLines(kHeaderFile);
-    const auto selectorIs = [this](QStringView value) { return dockit::equals(m_programSelector, value); };
+    const dockit::records::LineList lines = dockit::records::readLines(kHeaderFile);
+    const auto selectorIs = [this](QStringView value) { return dockit::records::equals(m_programSelector, value); };
     if (lines.size() >= 1)
-        setCaption(ui.TipoCert, dockit::field(lines[0], 47, 46));
+        setCaption(ui.TipoCert, dockit::records::field(lines[0], 47, 46));
     if (lines.size() >= 2) {
-        setCaption(ui.TNome, dockit::field(lines[1], 1, 67));
+        setCaption(ui.TNome, dockit::records::field(lines[1], 1, 67));
         if (selectorIs(selector::stateServicesFee)) {
-            setCaption(ui.Tcert, dockit::field(lines[1], 68, 18));
+            setCaption(ui.Tcert, dockit::records::field(lines[1], 68, 18));
             setCaption(ui.Label5, u"CNPJ/CPF"_s);
         }
     }
     if (lines.size() >= 3 && (selectorIs(selector::paidAtOnce) || selectorIs(selector::depositRelease)))
-        setCaption(ui.Tcert, dockit::field(lines[2], 12, 14));
+        setCaption(ui.Tcert, dockit::records::field(lines[2], 12, 14));
 }
 
 void TForm1::Button1Click()

@@ -19,15 +19,15 @@ public:
     void FormCreate();
     void Button1Click();
 
-    const dockit::Text &outputMode() const { return m_outputMode; }
-    const dockit::Text &programSelector() const { return m_programSelector; }
+    const dockit::records::Text &outputMode() const { return m_outputMode; }
+    const dockit::records::Text &programSelector() const { return m_programSelector; }
 
 private:
     void readControlRecord();
     void readHeader();
 
-    dockit::Text m_outputMode = "P";
-    dockit::Text m_programSelector;
+    dockit::records::Text m_outputMode = "P";
+    dockit::records::Text m_programSelector;
 };
 
 } // namespace lumpsum

@@ -25,7 +25,7 @@ TFCALCFUTURO::TFCALCFUTURO()
 
 void TFCALCFUTURO::FormCreate()
 {
-    m_lines.assign(dockit::readLines(u"C:\\VESTRAN\\calc90.txt"));
+    m_lines.assign(dockit::records::readLines(u"C:\\VESTRAN\\calc90.txt"));
 }
 
 void TFCALCFUTURO::QuickRep1BeforePrint()
@@ -35,7 +35,7 @@ void TFCALCFUTURO::QuickRep1BeforePrint()
 
 void TFCALCFUTURO::QuickRep1NeedData(bool &moreData)
 {
-    if (const dockit::Text *line = m_lines.next(moreData))
+    if (const dockit::records::Text *line = m_lines.next(moreData))
         m_fields.fill(*line);
 }
 

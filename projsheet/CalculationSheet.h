@@ -19,7 +19,7 @@ public:
 
 private:
     dockit::FieldTable m_fields;
-    dockit::FormRows<dockit::Text> m_lines;
+    dockit::FormRows<dockit::records::Text> m_lines;
 };
 
 } // namespace projsheet

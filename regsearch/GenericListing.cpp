@@ -23,9 +23,9 @@ TForm5A::TForm5A()
 // every further line is one row.
 void TForm5A::FormCreate()
 {
-    const dockit::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\GENERICO.TXT", kLineKept);
-    QRL1.setCaption(dockit::field(lines.first(), 1, 70));
-    QRData.setCaption(dockit::field(lines.first(), 71, 10));
+    const dockit::records::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\GENERICO.TXT", kLineKept);
+    QRL1.setCaption(dockit::records::field(lines.first(), 1, 70));
+    QRData.setCaption(dockit::records::field(lines.first(), 71, 10));
     if (lines.size() > 1)
         QRL2.setCaption(lines.at(1));
     if (lines.size() > 2)

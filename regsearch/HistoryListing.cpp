@@ -16,8 +16,8 @@ TForm3::TForm3() : Listing(QStringLiteral(":/regsearch/HistoryListing.xml")), QR
 // line is one row.
 void TForm3::FormCreate()
 {
-    const dockit::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\HISTORIC.TXT", kLineKept);
-    QRdatacab.setCaption(dockit::field(lines.first(), 1, 10));
+    const dockit::records::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\HISTORIC.TXT", kLineKept);
+    QRdatacab.setCaption(dockit::records::field(lines.first(), 1, 10));
     rows().append(lines.sliced(1));
 }
 

@@ -56,7 +56,7 @@ void TForm1::Button4Click()
 void TForm1::openSearch(QAbstractButton *button, QStringView file, const QString &notWritten,
                         const FormFactory &create)
 {
-    if (dockit::fileExists(file)) {
+    if (dockit::records::fileExists(file)) {
         setCursor(Qt::WaitCursor);
         button->setEnabled(false);
         previewOnly(create);

@@ -18,17 +18,17 @@ void Listing::QuickRep1BeforePrint()
 void Listing::QuickRep1NeedData(bool &moreData)
 {
     const qsizetype index = m_rows.index();
-    if (const dockit::Text *row = m_rows.next(moreData)) {
+    if (const dockit::records::Text *row = m_rows.next(moreData)) {
         QRcert.setCaption(*row);
         QuickRep1.setProgress(int(index * 100 / m_rows.size()));
     }
 }
 
-dockit::LineList readLinesKeeping(QStringView windowsPath, int keep)
+dockit::records::LineList readLinesKeeping(QStringView windowsPath, int keep)
 {
-    dockit::LineList lines = dockit::readLines(windowsPath);
-    for (dockit::Text &line : lines)
-        line = dockit::bound(line, keep);
+    dockit::records::LineList lines = dockit::records::readLines(windowsPath);
+    for (dockit::records::Text &line : lines)
+        line = dockit::records::bound(line, keep);
     return lines;
 }
 

@@ -19,14 +19,14 @@ public:
 
 protected:
     // The rows of the listing, in print order; the form's creation handler fills them.
-    dockit::LineList &rows() { return m_rows.list(); }
+    dockit::records::LineList &rows() { return m_rows.list(); }
 
 private:
     dockit::report::ReportElement &QRcert;
-    dockit::FormRows<dockit::Text> m_rows;
+    dockit::FormRows<dockit::records::Text> m_rows;
 };
 
 // The record lines of a search file, each cut to its first `keep` characters.
-dockit::LineList readLinesKeeping(QStringView windowsPath, int keep);
+dockit::records::LineList readLinesKeeping(QStringView windowsPath, int keep);
 
 } // namespace regsearch

@@ -14,13 +14,13 @@ namespace {
 // A line whose first 16 characters are this is the host's notice that the search found nothing.
 constexpr QStringView kNothingFound = u"==>> Nao existem";
 
-bool isNothingFoundNotice(const dockit::Text &line)
+bool isNothingFoundNotice(const dockit::records::Text &line)
 {
-    return dockit::equals(dockit::field(line, 1, 16), kNothingFound);
+    return dockit::records::equals(dockit::records::field(line, 1, 16), kNothingFound);
 }
 
 // Ascending by the user's locale, ignoring case, as a clerk reads a list of names.
-void sortIgnoringCase(dockit::LineList &lines)
+void sortIgnoringCase(dockit::records::LineList &lines)
 {
     QCollator collator(dockit::platform::deskLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -28,12 +28,12 @@ void sortIgnoringCase(dockit::LineList &lines)
     struct Keyed
     {
         QString key;
-        dockit::Text line;
+        dockit::records::Text line;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(lines.size());
-    for (const dockit::Text &line : lines)
-        keyed.push_back({dockit::fromCp1252(line), line});
+    for (const dockit::records::Text &line : lines)
+        keyed.push_back({dockit::records::fromCp1252(line), line});
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&collator](const Keyed &a, const Keyed &b) { return collator.compare(a.key, b.key) < 0; });
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -60,17 +60,17 @@ TForm2::TForm2()
 // line is one certificate found, laid out by the host.
 void TForm2::FormCreate()
 {
-    const dockit::LineList lines = dockit::readLines(u"C:\\VESTRAN\\PESQNOME.TXT");
+    const dockit::records::LineList lines = dockit::records::readLines(u"C:\\VESTRAN\\PESQNOME.TXT");
     bool nothingFound = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const dockit::Text &line = lines.at(i);
+        const dockit::records::Text &line = lines.at(i);
         if (isNothingFoundNotice(line)) {
             blankColumnHeadings();
             nothingFound = true;
         }
         if (i == 0) {
-            QRNome.setCaption(dockit::field(line, 1, 60));
-            QRData.setCaption(dockit::field(line, 61, 10));
+            QRNome.setCaption(dockit::records::field(line, 1, 60));
+            QRData.setCaption(dockit::records::field(line, 61, 10));
         } else {
             rows().append(line);
         }

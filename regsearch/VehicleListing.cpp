@@ -18,11 +18,11 @@ TForm4::TForm4() : Listing(QStringLiteral(":/regsearch/VehicleListing.xml")), QR
 // its kind (1-30) and the date (31-40); every further line is one vehicle.
 void TForm4::FormCreate()
 {
-    const dockit::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\CPFVEIC.TXT", kLineKept);
-    QRcpf.setCaption(dockit::field(lines.first(), 1, 30));
-    QRData.setCaption(dockit::field(lines.first(), 31, 10));
-    for (const dockit::Text &line : lines.sliced(1))
-        rows().append(dockit::bound(kRowIndent.toByteArray() + line, kLineKept));
+    const dockit::records::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\CPFVEIC.TXT", kLineKept);
+    QRcpf.setCaption(dockit::records::field(lines.first(), 1, 30));
+    QRData.setCaption(dockit::records::field(lines.first(), 31, 10));
+    for (const dockit::records::Text &line : lines.sliced(1))
+        rows().append(dockit::records::bound(kRowIndent.toByteArray() + line, kLineKept));
 }
 
 } // namespace regsearch

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace dockit {
+namespace dockit::records {
 namespace {
 
 // Bytes 0x80-0x9F: the only range where code page 1252 differs from Latin-1.
@@ -51,4 +51,4 @@ QByteArray toCp1252(QStringView text)
     return bytes;
 }
 
-} // namespace dockit
+} // namespace dockit::records

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace dockit {
+namespace dockit::records {
 
 // Host files are Windows code page 1252: one byte is one character and one column.
 // Record text stays in these bytes; it becomes Unicode only when it is drawn or shown.
@@ -13,4 +13,4 @@ QString fromCp1252(QByteArrayView bytes);
 // A character the code page cannot hold becomes '?'.
 QByteArray toCp1252(QStringView text);
 
-} // namespace dockit
+} // namespace dockit::records

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace dockit {
+namespace dockit::records {
 namespace {
 
 QString driveRoot()
@@ -43,4 +43,4 @@ QString hostPath(QStringView windowsPath)
     return path;
 }
 
-} // namespace dockit
+} // namespace dockit::records

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dockit {
+namespace dockit::records {
 
 // Drive C: of the host's paths ("C:\VESTRAN\PARAM01.txt") is the folder named by
 // DOCKIT_DRIVE_C, "/" when it is not set. Each directory and file name is matched without
@@ -10,4 +10,4 @@ namespace dockit {
 // written, so opening it fails as a missing file.
 QString hostPath(QStringView windowsPath);
 
-} // namespace dockit
+} // namespace dockit::records

@@ -2,7 +2,7 @@
 
 #include "dockit/base/Error.h"
 
-namespace dockit {
+namespace dockit::records {
 
 // The platform's input/output error: a host file that cannot be opened or read.
 class IoError : public Error
@@ -14,4 +14,4 @@ public:
     static IoError readError();
 };
 
-} // namespace dockit
+} // namespace dockit::records

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace dockit {
+namespace dockit::records {
 namespace {
 
 constexpr char kCtrlZ = 26;
@@ -110,4 +110,4 @@ bool equals(QByteArrayView fieldText, QStringView literal)
     return fieldText == toCp1252(literal);
 }
 
-} // namespace dockit
+} // namespace dockit::records

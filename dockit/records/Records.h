@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace dockit {
+namespace dockit::records {
 
 // One record line, or one record joined from a line group: code-page-1252 bytes.
 using Text = QByteArray;
@@ -46,4 +46,4 @@ bool equals(QByteArrayView fieldText, QStringView literal);
 
 constexpr int kGroupLineWidth = 250;
 
-} // namespace dockit
+} // namespace dockit::records

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 
 namespace dockit::report {
+
+using records::fromCp1252;
 namespace {
 
 constexpr double kMeasureDpi = 1200.0;

@@ -4,6 +4,8 @@
 
 namespace dockit::report {
 
+using records::fromCp1252;
+
 std::optional<FoundText> findText(const QList<Page> &pages, const QString &needle, std::optional<FoundText> from,
                                   bool backwards)
 {

@@ -12,6 +12,8 @@
 #include <limits>
 
 namespace dockit::report {
+
+using records::fromCp1252;
 namespace {
 
 // A picture that is not stretched prints at the 96 dpi it was drawn for.

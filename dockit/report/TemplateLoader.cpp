@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace dockit::report {
+
+using records::toCp1252;
 namespace {
 
 using Attributes = QXmlStreamAttributes;

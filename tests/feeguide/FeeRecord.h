@@ -36,7 +36,7 @@ struct FeeRecord
     {
         QByteArray text(517, '~');
         const auto put = [&text](int column, const QString &value, int width) {
-            text.replace(column - 1, width, dockit::toCp1252(value.leftJustified(width, u' ', true)));
+            text.replace(column - 1, width, dockit::records::toCp1252(value.leftJustified(width, u' ', true)));
         };
         put(1, guide, 15);
         put(33, dueDate, 10);

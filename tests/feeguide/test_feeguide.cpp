@@ -139,7 +139,7 @@ TEST_F(FeeGuide, BarcodeIsTheLinesNumberOnBothCopiesAndTheClipboardIsLeftAlone)
     const QList<dockit::report::Page> pages = previewFeeDocuments();
     ASSERT_EQ(pages.size(), 1);
 
-    const QImage expected = dockit::barcode::renderInterleaved2of5(dockit::toCp1252(record.digits));
+    const QImage expected = dockit::barcode::renderInterleaved2of5(dockit::records::toCp1252(record.digits));
     ASSERT_EQ(expected.width(), 405);
     for (const QStringView name : {u"QRImage3", u"QRImage5"}) {
         const DrawnItem *image = findItem(pages[0], name);
@@ -383,7 +383,7 @@ QByteArray statementHeading()
 TEST_F(FeeGuide, StatementFirstLineHeadsItAndEveryOtherLinePrintsAsWritten)
 {
     const QList<QByteArray> rows = {
-        dockit::toCp1252(u"HONORÁRIOS ADVOCATÍCIOS"),
+        dockit::records::toCp1252(u"HONORÁRIOS ADVOCATÍCIOS"),
         "",
         "  001    15/01/2027  0004571001     1.847,35  PAGA   ",
         // A row is never read as a heading, whatever its columns hold.
@@ -450,7 +450,7 @@ QStringList rowsOn(const QList<dockit::report::Page> &pages)
     for (const dockit::report::Page &page : pages) {
         for (const DrawnItem &item : page.items) {
             if (item.name == u"Det")
-                rows.append(dockit::fromCp1252(item.text));
+                rows.append(dockit::records::fromCp1252(item.text));
         }
     }
     return rows;

@@ -31,7 +31,7 @@ TEST(EndRequest, HandlerGoesOnAndLaterBoxesCloseAtOnce)
         Application::showMessage(u" OPÇÃO SOLICITADA FOI ANISTIA"_s);
         Application::requestEnd();
         steps << u"after the request"_s;
-        throw IoError::fileNotFound();
+        throw records::IoError::fileNotFound();
     });
     // With a clerk at the screen, a box after the request still closes at once.
     Application::setUnattended(false);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using namespace dockit;
+using namespace dockit::records;
 using namespace Qt::StringLiterals;
 using dockit::testing::HostFolder;
 

@@ -21,7 +21,7 @@ QStringList rowsOn(const QList<Page> &pages)
     for (const Page &page : pages) {
         for (const auto &item : page.items) {
             if (item.name == u"QRcert")
-                rows.append(dockit::fromCp1252(item.text));
+                rows.append(dockit::records::fromCp1252(item.text));
         }
     }
     return rows;

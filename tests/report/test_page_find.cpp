@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace dockit;
+using namespace dockit::records;
 using namespace dockit::report;
 using namespace Qt::StringLiterals;
 

@@ -9,6 +9,8 @@
 
 namespace dockit::testing {
 
+using records::fromCp1252;
+
 HostFolder::HostFolder()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("VESTRAN"));

@@ -37,7 +37,7 @@ constexpr int kRowWidth = 250;
 // company's name or an address fills its field.
 QByteArray words(int width)
 {
-    const QByteArray pattern = dockit::toCp1252(u"MAXIMILIANO WAGNER MOURÃO DE ALMEIDA & CIA "_s);
+    const QByteArray pattern = dockit::records::toCp1252(u"MAXIMILIANO WAGNER MOURÃO DE ALMEIDA & CIA "_s);
     QByteArray text;
     while (text.size() < width)
         text += pattern;
@@ -49,7 +49,7 @@ QByteArray words(int width)
 
 QString wordsText(int width)
 {
-    return dockit::fromCp1252(words(width));
+    return dockit::records::fromCp1252(words(width));
 }
 
 const QByteArray kAmount = "222.222.222,22";
@@ -215,7 +215,7 @@ protected:
 QString describe(const DrawnItem &item)
 {
     const QRectF &r = item.inkMm;
-    return u"%1 \"%2\" (ink %3, %4 to %5, %6 mm)"_s.arg(item.name, dockit::fromCp1252(item.text))
+    return u"%1 \"%2\" (ink %3, %4 to %5, %6 mm)"_s.arg(item.name, dockit::records::fromCp1252(item.text))
         .arg(r.left(), 0, 'f', 2)
         .arg(r.top(), 0, 'f', 2)
         .arg(r.right(), 0, 'f', 2)
