@@ -225,6 +225,38 @@ std::pair<double, double> medianStartSeconds(const QString &launcher, const QStr
     return {launcherTimes[launcherTimes.size() / 2], bareTimes[bareTimes.size() / 2]};
 }
 
+// lumpsum pressed `presses` times on a payment file of `records` records, as a clerk does
+// through a day: each press creates a new form that reads the whole file. The control line's
+// output mode is neither P nor W, so every press reads and lets go without printing, and the
+// figure is the memory the forms keep. The peak is lumpsum's own (the largest child waited for).
+Figures childPresses(int presses, const QString &dir)
+{
+    constexpr int kRecords = 20000;
+    QByteArray control(100, ' ');
+    control[50] = 'X';
+    control[99] = '1';
+    writeHostFile(dir, u"PARAM01.txt"_s, control + "\r\n");
+    writeHostFile(dir, u"Velp.txt"_s, paymentFile(kRecords));
+    QStringList buttons;
+    for (int i = 0; i < presses; ++i)
+        buttons << u"Button1"_s;
+    QProcess lumpsum;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DOCKIT_DRIVE_C"_s, dir);
+    lumpsum.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    lumpsum.start(QCoreApplication::applicationDirPath() + u"/lumpsum"_s, {u"--press"_s, buttons.join(u',')});
+    lumpsum.waitForFinished(-1);
+    if (lumpsum.exitCode() != 0) {
+        std::fprintf(stderr, "lumpsum failed: %s\n", lumpsum.readAllStandardError().constData());
+        std::exit(1);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return Figures{timer.nsecsElapsed() / 1e9, presses, 0, usage.ru_maxrss};
+}
+
 QString verdict(bool met) { return met ? u"met"_s : u"MISSED"_s; }
 
 int parent(bool quick)
@@ -273,6 +305,10 @@ int parent(bool quick)
     const auto [launcher, bare] =
         medianStartSeconds(bin + u"/lumpsum"_s, {u"--press"_s, QString()}, bin + u"/bare_window"_s, sample);
 
+    const Figures onePress = runChild({u"presses"_s, u"1"_s, dir.path()});
+    const Figures eightPresses = runChild({u"presses"_s, u"8"_s, dir.path()});
+    const double pressGrowth = double(eightPresses.peakKb) / double(onePress.peakKb);
+
     const int rows = quick ? 10000 : 100000;
     const Figures firstPage = runChild({u"preview"_s, QString::number(rows), dir.path()});
     const Figures listing = runChild({u"listing"_s, QString::number(rows), dir.path()});
@@ -285,6 +321,9 @@ int parent(bool quick)
                .arg(rows).arg(firstPage.seconds, 0, 'f', 3).arg(listing.pages).arg(listing.seconds, 0, 'f', 2)
                .arg(listing.pages / listing.seconds, 0, 'f', 0).arg(listing.peakKb / 1024.0, 0, 'f', 1);
 
+    out << QString(u"\nlumpsum on a payment file of 20000 records: peak %1 MB after 1 press, %2 MB after 8 presses\n"_s)
+               .arg(onePress.peakKb / 1024.0, 0, 'f', 1).arg(eightPresses.peakKb / 1024.0, 0, 'f', 1);
+
     out << "\nTargets\n";
     if (!quick) {
         out << QString(u"  engine / floor on 1,000 payment documents <= 1.0: %1 (%2)\n"_s)
@@ -295,6 +334,8 @@ int parent(bool quick)
         out << QString(u"  bytes per payment-document page in a 1,000-page job <= 12 KB: %1 KB (%2)\n"_s)
                    .arg(kbPerPage, 0, 'f', 1).arg(verdict(kbPerPage <= 12.0));
     }
+    out << QString(u"  8 presses within 10 % of the peak of 1 press: %1 x (%2)\n"_s)
+               .arg(pressGrowth, 0, 'f', 2).arg(verdict(pressGrowth <= 1.1));
     out << QString(u"  start-up <= 1.3 x bare Qt window: %1 (%2)\n"_s)
                .arg(launcher / bare, 0, 'f', 2).arg(verdict(launcher / bare <= 1.3));
     out << QString(u"  first preview page of a %1-row listing within 0.5 s: %2 s (%3)\n"_s)
@@ -322,6 +363,8 @@ int main(int argc, char **argv)
         f = childEngine(count, dir);
     else if (kind == u"floor")
         f = childFloor(count, dir);
+    else if (kind == u"presses")
+        f = childPresses(count, dir);
     else if (kind == u"preview")
         f = childListing(count, dir, false);
     else
