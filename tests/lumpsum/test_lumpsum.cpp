@@ -6,6 +6,7 @@
 #include "lumpsum/Launcher.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -233,6 +234,47 @@ TEST_F(Launcher, APreviewsButtonComesBackWhenItsOwnPreviewCloses)
 
     preview->close();
     EXPECT_TRUE(launcher.ui.Button1->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Issue 10: the header's fields at the host's full width, each bordered by other text, are
+// shown exactly: a field read a column early or late shows a neighbour's character.
+TEST_F(Launcher, HeaderFieldsFillTheirWidthExactly)
+{
+    const QByteArray name = QByteArray("NOME COMPLETO DO CONTRIBUINTE").leftJustified(66, '.') + 'Z';
+    const QByteArray heading = QByteArray("DIVIDA ATIVA").leftJustified(45, '.') + 'Y';
+    const QByteArray taxNumber = "12.345.678/0001-90";
+    const QByteArray certificate = "20051234567899";
+    PaymentRecord record = samplePaymentRecord();
+    record.put(1, 46, "<" + heading + ">")
+        .put(2, 1, name + taxNumber + ">")
+        .put(3, 11, "<" + certificate + ">");
+    host.writeLines(u"Velp.txt"_s, linesOf({record}));
+
+    struct Case
+    {
+        char selector;
+        QLabel *(*label)(lumpsum::TForm1 &);
+        QByteArray expected;
+    };
+    const auto tnome = [](lumpsum::TForm1 &l) { return l.ui.TNome; };
+    const auto tipo = [](lumpsum::TForm1 &l) { return l.ui.TipoCert; };
+    const auto tcert = [](lumpsum::TForm1 &l) { return l.ui.Tcert; };
+    const Case cases[] = {
+        {'1', tnome, name},
+        {'1', tipo, heading},
+        {'1', tcert, certificate},
+        {'5', tcert, taxNumber},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        host.writeLines(u"PARAM01.txt"_s, {controlLine("", 'P', c.selector)});
+        lumpsum::TForm1 launcher;
+        EXPECT_EQ(c.label(launcher)->text(), QString::fromLatin1(c.expected));
+    }
 }
 
 } // namespace
