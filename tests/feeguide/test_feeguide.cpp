@@ -298,16 +298,16 @@ TEST_F(FeeGuide, DisplayButtonsPreviewAndTheProgramRunsOn)
     host.writeLines(u"MIRTOARR.TXT"_s, {"0045710010010237     1.847,352027030220270303"});
     feeguide::TForm1 launcher;
     const std::pair<QAbstractButton *, QString> presses[] = {
-        {launcher.ui.Button2, u"TFVelp1"_s},
-        {launcher.ui.Button3, u"TForm3"_s},
-        {launcher.ui.Button4, u"TFarrec1"_s},
+        {launcher.ui.Button2, u"Guia de Recolhimento de Honorários"_s},
+        {launcher.ui.Button3, u"Demonstrativo da Guia"_s},
+        {launcher.ui.Button4, u"Arrecadação do Dia"_s},
     };
     for (const auto &[button, report] : presses) {
         button->click();
         ASSERT_FALSE(output.jobs.isEmpty());
         const RecordedJob &job = output.jobs.constLast();
         EXPECT_EQ(job.kind, RecordedJob::Kind::Preview) << report.toStdString();
-        EXPECT_EQ(job.title, report);
+        EXPECT_EQ(job.title, report) << "the job is named after its document";
         EXPECT_EQ(job.pages.size(), 1) << report.toStdString();
         EXPECT_TRUE(button->isEnabled()) << report.toStdString();
     }
