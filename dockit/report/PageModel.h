@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -48,6 +49,14 @@ struct PageSetup
     QSizeF pageSizeMm() const
     {
         return orientation == QPageLayout::Portrait ? paperSizeMm : paperSizeMm.transposed();
+    }
+
+    // The whole sheet for a printer or a PDF writer: the pages are drawn edge to edge, their
+    // margins already laid out in them.
+    QPageLayout sheetLayout() const
+    {
+        return QPageLayout(QPageSize(paperSizeMm, QPageSize::Millimeter, paperName), orientation, QMarginsF(0, 0, 0, 0),
+                           QPageLayout::Millimeter);
     }
 };
 

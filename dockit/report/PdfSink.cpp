@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kPdfDpi = 1200;
 
-QPageLayout layoutOf(const PageSetup &page)
-{
-    return QPageLayout(QPageSize(page.paperSizeMm, QPageSize::Millimeter, page.paperName), page.orientation,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
 } // namespace
 
 PdfSink::PdfSink(std::function<QString()> choosePath) : m_choosePath(std::move(choosePath)) {}
@@ -42,7 +36,7 @@ void PdfSink::open()
     m_writer->setResolution(kPdfDpi);
     m_writer->setTitle(m_job.title);
     m_writer->setCreator(u"dockit"_s);
-    m_writer->setPageLayout(layoutOf(m_job.page));
+    m_writer->setPageLayout(m_job.page.sheetLayout());
     if (!m_painter.begin(m_writer.get()))
         throw Error(u"Não foi possível gravar o arquivo %1"_s.arg(path));
     if (!m_folder)

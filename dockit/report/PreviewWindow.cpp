@@ -138,12 +138,6 @@ QSettings programSettings()
     return QSettings(u"dockit"_s, QCoreApplication::applicationName());
 }
 
-QPageLayout layoutOf(const PageSetup &page)
-{
-    return QPageLayout(QPageSize(page.paperSizeMm, QPageSize::Millimeter, page.paperName), page.orientation,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
 QString pagesText(int pages)
 {
     return pages == 1 ? u"1 página"_s : u"%1 páginas"_s.arg(pages);
@@ -618,7 +612,7 @@ void PreviewWindow::printWithDialog()
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(m_job.title());
-    printer.setPageLayout(layoutOf(m_info.page));
+    printer.setPageLayout(m_info.page.sheetLayout());
     printer.setFromTo(1, std::max(1, pageCount()));
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage

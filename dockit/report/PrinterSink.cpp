@@ -55,8 +55,7 @@ void PrinterSink::open()
     }
     m_printer->setDocName(m_job.title);
     m_printer->setFullPage(true);
-    m_printer->setPageLayout(QPageLayout(QPageSize(m_job.page.paperSizeMm, QPageSize::Millimeter, m_job.page.paperName),
-                                         m_job.page.orientation, QMarginsF(0, 0, 0, 0)));
+    m_printer->setPageLayout(m_job.page.sheetLayout());
     // The pages sent are the ones chosen here: the printer must not pick among them again.
     m_printer->setPageRanges({});
     m_printer->setPrintRange(QPrinter::AllPages);
