@@ -149,22 +149,29 @@ TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
     }
 }
 
-TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
+// What stands at a host file's path and is not a readable file, and the box the clerk reads.
+struct Unreadable
 {
-    struct Case
-    {
-        const char *name;
-        std::function<void(const QString &path)> make;
-        QString box;
-    };
-    const Case cases[] = {
+    const char *name;
+    std::function<void(const QString &path)> make;
+    QString box;
+};
+
+QList<Unreadable> unreadableFiles()
+{
+    return {
         {"Missing", [](const QString &) {}, u"File not found."_s},
         {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        // A pipe with no writer: refused at once, never waited on.
         {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
          u"File access denied."_s},
     };
+}
+
+TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
+{
     QTemporaryDir out;
-    for (const Case &c : cases) {
+    for (const Unreadable &c : unreadableFiles()) {
         for (const Form &form : kEveryForm) {
             SCOPED_TRACE(std::string(c.name) + " as " + form.name);
             HostFolder fresh;
@@ -200,20 +207,7 @@ TEST_F(HostileFiles, EveryByteValueIncludingNulsPrints)
 
 TEST_F(HostileFiles, WhatIsNotAReadableFileIsAClearErrorBox)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<void(const QString &path)> make;
-        QString box;
-    };
-    const Case cases[] = {
-        {"Missing", [](const QString &) {}, u"File not found."_s},
-        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
-        // A pipe with no writer: refused at once, never waited on.
-        {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
-         u"File access denied."_s},
-    };
-    for (const Case &c : cases) {
+    for (const Unreadable &c : unreadableFiles()) {
         SCOPED_TRACE(c.name);
         HostFolder fresh;
         boxes.boxes.clear();
