@@ -8,10 +8,12 @@ namespace dockit {
 std::shared_ptr<const report::ReportTemplate> sharedTemplate(const QString &path)
 {
     static QHash<QString, std::shared_ptr<const report::ReportTemplate>> loaded;
-    auto &found = loaded[path];
-    if (!found)
-        found = report::loadTemplate(path);
-    return found;
+    // Only a template that loaded is kept: one that failed fails again, with its message, at
+    // the next form of its kind.
+    auto found = loaded.constFind(path);
+    if (found == loaded.constEnd())
+        found = loaded.insert(path, report::loadTemplate(path));
+    return *found;
 }
 
 ReportForm::ReportForm(const QString &templatePath)
