@@ -116,8 +116,10 @@ TFVelp::TFVelp(Surcharge surcharge)
     for (const QStringView name : kCourtFeeGroup)
         m_courtFeeGroup.push_back(&bind(name));
     if (surcharge == Surcharge::Unaccented) {
-        bind(u"QRAcrescl1").setCaption("Acrescimos de 20%");
-        bind(u"QRAcrescl2").setCaption("Acrescimos de 20%");
+        for (const QStringView name : {u"QRAcrescl1", u"QRAcrescl2"}) {
+            report::ReportElement &caption = bind(name);
+            caption.setCaption(caption.design().unaccentedCaption);
+        }
     }
 
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };

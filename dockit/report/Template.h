@@ -26,6 +26,9 @@ struct ElementTemplate
     QColor fill = Qt::white;
 
     QByteArray caption; // code page 1252, like every text the engine prints
+    // The caption a program that prints this text without accents uses instead; empty when
+    // the text has no such wording.
+    QByteArray unaccentedCaption;
     FontSpec font;
     Align align = Align::Left;
     bool autoSize = true;

@@ -295,6 +295,8 @@ private:
         case ElementTemplate::Kind::SysData:
             if (a.has(u"caption"))
                 e.caption = toCp1252(a.text(u"caption"));
+            if (a.has(u"unaccented"))
+                e.unaccentedCaption = toCp1252(a.text(u"unaccented"));
             readTextLook(a, e);
             e.autoSize = a.flag(u"autosize", e.autoSize);
             e.wrap = a.flag(u"wrap", e.wrap);

@@ -33,6 +33,7 @@ dockit::LauncherWindow *create_depositpay();
 dockit::LauncherWindow *create_regsearch();
 dockit::LauncherWindow *create_feeguide();
 dockit::LauncherWindow *create_projsheet();
+dockit::LauncherWindow *create_parcelam();
 } // namespace launchers
 
 namespace {
@@ -72,6 +73,17 @@ HostWriter lumpsumAtFullWidth(char selector)
     };
 }
 
+// parcelam's title, resolution and certificate at their full width: an amicable case, the
+// longer resolution caption and a certificate of fourteen digits.
+HostWriter parcelamAtFullWidth(char resolution)
+{
+    return [resolution](const HostFolder &host) {
+        QByteArray control = (QByteArray("Amig\xe1vel") + resolution + "88888888888888").leftJustified(100, ' ');
+        control[99] = '2';
+        host.writeLines(u"PARAM01.txt"_s, {control});
+    };
+}
+
 struct LauncherCase
 {
     const char *name;
@@ -92,6 +104,9 @@ const LauncherCase kLaunchers[] = {
     {"regsearch_sample", "regsearch", launchers::create_regsearch, sample("regsearch")},
     {"feeguide_sample", "feeguide", launchers::create_feeguide, sample("feeguide")},
     {"projsheet_sample", "projsheet", launchers::create_projsheet, sample("projsheet")},
+    {"parcelam_sample", "parcelam", launchers::create_parcelam, sample("parcelam")},
+    {"parcelam_1744_fullWidth", "parcelam", launchers::create_parcelam, parcelamAtFullWidth('1')},
+    {"parcelam_2705_fullWidth", "parcelam", launchers::create_parcelam, parcelamAtFullWidth('2')},
 };
 
 // Where a label's text stands in the window: from its first to its last printed character,

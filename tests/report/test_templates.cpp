@@ -74,7 +74,7 @@ TEST(Templates, LikeCopiesEverythingButNameAndPlace)
     const auto design = parseTemplate(R"(<report name="R" font="Arial 8">
       <page size="Letter" orientation="landscape" left="20"/>
       <band name="B" kind="title" height="5">
-        <text name="A1" left="1" top="2" width="3" height="4" font="Courier New 9 bold" align="right" caption="Taxa  "/>
+        <text name="A1" left="1" top="2" width="3" height="4" font="Courier New 9 bold" align="right" caption="Taxa  " unaccented="Acrescimo"/>
         <text name="A2" like="A1" left="5" top="6" width="7" height="8"/>
         <text name="A3" like="A1" caption="Outra"/>
       </band></report>)", u"R.xml"_s);
@@ -86,6 +86,7 @@ TEST(Templates, LikeCopiesEverythingButNameAndPlace)
     EXPECT_EQ(e[1].font, (FontSpec{u"Courier New"_s, 9.0, true, false, false}));
     EXPECT_EQ(e[1].align, Align::Right);
     EXPECT_EQ(e[1].caption, "Taxa  ");
+    EXPECT_EQ(e[1].unaccentedCaption, "Acrescimo");
     EXPECT_EQ(e[2].caption, "Outra");
 }
 

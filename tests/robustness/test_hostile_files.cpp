@@ -10,6 +10,8 @@
 #include "feeguide/FeePaymentDocument.h"
 #include "feeguide/GuideStatement.h"
 #include "lumpsum/Launcher.h"
+#include "parcelam/AmicableRequest1744.h"
+#include "parcelam/JudicialRequest1744.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/GenericListing.h"
 #include "regsearch/HistoryListing.h"
@@ -88,12 +90,14 @@ public:
 };
 
 // Creates the form (which reads its file), prints its report to a PDF file, frees the form.
+// A form that reads its file when the report runs fails there, into the error box, as it
+// does under a launcher's button.
 template <typename Form, auto report = &Form::QuickRep1>
 int printForm(const QString &pdf)
 {
     auto form = std::make_unique<Form>();
     CountingPdfSink sink([&] { return pdf; });
-    ((*form).*report).run(sink);
+    platform::Application::guarded([&] { ((*form).*report).run(sink); });
     return sink.pages;
 }
 
@@ -116,6 +120,8 @@ const Form kEveryForm[] = {
     {"feeguide TForm3", u"Demonstr.txt"_s, printForm<feeguide::TForm3>},
     {"feeguide TFarrec1", u"MIRTOARR.TXT"_s, printForm<feeguide::TFarrec1, &feeguide::TFarrec1::RLReport1>},
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
+    {"parcelam TForm3", u"PARCAPED.txt"_s, printForm<parcelam::TForm3>},
+    {"parcelam TForm5", u"Parcjped.txt"_s, printForm<parcelam::TForm5>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -7,6 +7,8 @@
 #include "feeguide/CollectionsReport.h"
 #include "feeguide/GuideStatement.h"
 #include "feeguide/FeePaymentDocument.h"
+#include "parcelam/AmicableRequest1744.h"
+#include "parcelam/JudicialRequest1744.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/HistoryListing.h"
@@ -28,7 +30,7 @@ namespace {
 TEST(AllTemplates, LoadWithoutError)
 {
     QStringList loaded;
-    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s}) {
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s}) {
         QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -37,7 +39,8 @@ TEST(AllTemplates, LoadWithoutError)
         }
     }
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
-                                    u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s})
+                                    u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
+                                    u":/parcelam/AmicableRequest1744.xml"_s, u":/parcelam/JudicialRequest1744.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       form<depositpay::TForm10>("TForm10"), form<regsearch::TForm2>("regsearch_TForm2"),
                       form<regsearch::TForm3>("regsearch_TForm3"), form<regsearch::TForm4>("regsearch_TForm4"),
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
-                      form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1")),
+                      form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
+                      form<parcelam::TForm3>("parcelam_TForm3"), form<parcelam::TForm5>("parcelam_TForm5")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

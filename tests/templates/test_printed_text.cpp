@@ -12,6 +12,8 @@
 #include "feeguide/CollectionsReport.h"
 #include "feeguide/FeePaymentDocument.h"
 #include "feeguide/GuideStatement.h"
+#include "parcelam/AmicableRequest1744.h"
+#include "parcelam/JudicialRequest1744.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/GenericListing.h"
 #include "regsearch/HistoryListing.h"
@@ -122,6 +124,9 @@ struct DocumentCase
     std::function<void()> print;              // creates the form and prints its report
     // Texts that must print whole: item name and the field as the host wrote it.
     QList<std::pair<QString, QByteArray>> fields;
+    // Lines the design sets so close (12 points, 4.2 mm apart) that an accented capital of the
+    // later one meets a descender of the earlier one: earlier and later element, by name.
+    QList<std::pair<QString, QString>> touchingLines = {};
     friend void PrintTo(const DocumentCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -193,6 +198,29 @@ QList<DocumentCase> documents()
                          return QList<QByteArray>{"31/12/2027" + kAmount + QByteArray(13, '8') + kAmount};
                      },
                      printForm<projsheet::TFCALCFUTURO>, {{u"QRVAL1"_s, kAmount}, {u"QRVAL2"_s, kAmount}}},
+        DocumentCase{"parcelam_TForm3", u"PARCAPED.txt"_s,
+                     [] {
+                         return QList<QByteArray>{
+                             words(70) + words(70) + words(30) + "8888888888" + "88.888.888/8888-88" + "88888888888888"
+                                 + "E-88/888.888/8888",
+                             "2.222.222.222,22" + QByteArray(6, ' ') + words(104) + "88" + words(45)};
+                     },
+                     printForm<parcelam::TForm3>,
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRlit"_s, words(104)}, {u"QRdiv"_s, "2.222.222.222,22"}, {u"QRdata"_s, words(45)}},
+                     {{u"QRLabel27"_s, u"QRLabel28"_s}}},
+        DocumentCase{"parcelam_TForm5", u"Parcjped.txt"_s,
+                     [] {
+                         return QList<QByteArray>{
+                             words(70) + words(70) + words(30) + "8888888888" + "88.888.888/8888-88",
+                             QByteArray("R$ 222.222.222.222,22").rightJustified(22, ' ') + words(30) + "88888888888888"
+                                 + words(55) + "E-88/888.888/8888" + "8888888-88.8888.88" + words(70)};
+                     },
+                     printForm<parcelam::TForm5>,
+                     {{u"QRnome1"_s, words(70)}, {u"QRend1"_s, words(70)}, {u"QRmuni1"_s, words(30)},
+                      {u"QRparc"_s, words(30)}, {u"QRdata"_s, words(55)}, {u"QRJuizo"_s, words(70)},
+                      {u"QRnfisc"_s, "8888888-88.8888.88"}},
+                     {{u"QRLabel12"_s, u"QRparc"_s}, {u"QRLabel29"_s, u"QRJuizo"_s}}},
     };
 }
 
@@ -294,6 +322,8 @@ TEST_P(FullWidthDocument, NothingDrawnLaterCoversAText)
                     cover = later.rectMm;
                 else if (later.kind == DrawnItem::Kind::Image && !later.image.isNull())
                     cover = later.rectMm;
+                if (GetParam().touchingLines.contains(std::pair(text.name, later.name)))
+                    continue;
                 EXPECT_FALSE(overlaps(cover, text.inkMm))
                     << describe(text).toStdString() << " is covered by " << later.name.toStdString();
             }

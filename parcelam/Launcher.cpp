@@ -1,0 +1,180 @@
+#include "parcelam/Launcher.h"
+
+#include "dockit/ControlRecord.h"
+#include "dockit/PaymentDocument.h"
+#include "dockit/platform/Application.h"
+#include "parcelam/AmicableRequest1744.h"
+#include "parcelam/JudicialRequest1744.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace parcelam {
+
+using dockit::ControlColumn;
+using dockit::ControlRecord;
+using dockit::platform::Application;
+using dockit::setCaption;
+namespace records = dockit::records;
+namespace selector = dockit::selector;
+namespace layout = dockit::parcelamLayout;
+
+namespace {
+
+// The oldest build the host still accepts.
+constexpr QByteArrayView kOldestAcceptedBuild = "20151125";
+
+// The continuation-wording flag shares its column with the responsibility-term gate.
+constexpr ControlColumn kContinuationFlag{31};
+
+struct Refusal
+{
+    QStringView selector;
+    QString message;
+};
+
+// parcelam's own wording for a case meant for another program.
+const Refusal kRefusals[] = {
+    {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"_s},
+    {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
+    {selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO ESPECIAL"_s},
+    {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXA DE SERVIÇOS"_s},
+    {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"_s},
+};
+
+struct Resolution
+{
+    QStringView code;
+    QString caption;
+};
+
+const Resolution kResolutions[] = {
+    {u"1", u"RESOLUÇÃO ORVALENHA 1744/2003"_s},
+    {u"2", u"RESOLUÇÃO ORVALENHA 2705/2009"_s},
+};
+
+} // namespace
+
+bool isOutdated(const QByteArray &versionStamp)
+{
+    return QByteArrayView(versionStamp) < kOldestAcceptedBuild;
+}
+
+Request chooseRequest(const RunContext &context)
+{
+    const bool amicable = ControlRecord(context.lastControlLine).is(layout::planKind, u"Amigável");
+    const bool onePage = records::equals(context.resolutionCode, u"1");
+    if (amicable)
+        return onePage ? Request::Amicable1744 : Request::AmicablePair;
+    return onePage ? Request::Judicial1744 : Request::JudicialPair;
+}
+
+TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
+{
+    ui.setupUi(this);
+    setUpLauncher(ui.BitBtn1);
+    connectClick(ui.Botao1, [this] { Botao1Click(); });
+    connectClick(ui.Botao5, [this] { Botao5Click(); });
+    Application::guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate()
+{
+    showVersionDate(ui.a);
+    if (isOutdated(versionStamp())) {
+        Application::showMessage(u"ATUALIZAR  A   VERSÃO   DO   PROGRAMA   PARCELAM"_s);
+        Application::requestEnd();
+    }
+    if (!records::fileExists(dockit::kControlFile)) {
+        Application::showMessage(u"ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT"_s);
+        Application::requestEnd();
+        return;
+    }
+
+    setCaption(ui.Mensagem, u" "_s);
+    m_outputMode = "P";
+    setCaption(ui.opcaot, m_outputMode);
+
+    records::LineList lines;
+    try {
+        lines = records::readLines(dockit::kControlFile);
+    } catch (const std::exception &failure) {
+        // A control file that cannot be read says nothing about which case or which buttons
+        // the host meant: the program ends as it does without one.
+        Application::handleException(failure);
+        Application::requestEnd();
+        return;
+    }
+    for (const records::Text &line : lines)
+        applyControlLine(line);
+    m_context.continuationFlag = ControlRecord(m_context.lastControlLine).at(kContinuationFlag);
+}
+
+void TForm1::applyControlLine(const records::Text &line)
+{
+    const ControlRecord control(line);
+    for (const Refusal &refusal : kRefusals) {
+        if (control.is(dockit::kProgramSelector, refusal.selector)) {
+            Application::showMessage(refusal.message);
+            Application::requestEnd();
+        }
+    }
+
+    setCaption(ui.TITULO, control.is(layout::planKind, u"Amigável") ? u"Parcelamento Amigável"_s
+                                                                     : u"Parcelamento Judicial"_s);
+
+    m_context.resolutionCode = control.at(layout::resolutionCode);
+    for (const Resolution &resolution : kResolutions) {
+        if (control.is(layout::resolutionCode, resolution.code))
+            setCaption(ui.Resolucao, resolution.caption);
+    }
+
+    setCaption(ui.Cert, control.at(layout::certificateNumber));
+
+    // A "0" closes its button for the run; nothing opens it again.
+    const struct
+    {
+        int column;
+        QAbstractButton *button;
+    } gates[] = {
+        {24, ui.Botao5},  {25, ui.Botao1},  {26, ui.Botao10}, {27, ui.Botao7},
+        {28, ui.Botao11}, {29, ui.Botao12}, {30, ui.Botao6},  {31, ui.Botao8},
+        {32, ui.Botao13}, {33, ui.Botao9},  {34, ui.Botao14},
+    };
+    for (const auto &gate : gates) {
+        if (control.gateClosed(gate.column))
+            gate.button->setEnabled(false);
+    }
+
+    m_outputMode = control.outputMode(layout::outputMode, m_outputMode);
+    setCaption(ui.opcaot, m_outputMode);
+
+    m_context.lastControlLine = line;
+}
+
+void TForm1::Botao1Click()
+{
+    standardSequence(ui.Botao1, m_outputMode, []() -> dockit::report::Report & {
+        return (new dockit::TFVelp(dockit::TFVelp::Surcharge::Unaccented))->QuickRep1;
+    });
+}
+
+// The two-page requests of resolution 2705/2009 are not made yet: for them the button
+// produces nothing.
+void TForm1::Botao5Click()
+{
+    switch (chooseRequest(m_context)) {
+    case Request::Amicable1744:
+        standardSequence(ui.Botao5, m_outputMode, []() -> dockit::report::Report & { return (new TForm3)->QuickRep1; });
+        break;
+    case Request::Judicial1744:
+        standardSequence(ui.Botao5, m_outputMode, []() -> dockit::report::Report & { return (new TForm5)->QuickRep1; });
+        break;
+    case Request::AmicablePair:
+    case Request::JudicialPair:
+        break;
+    }
+}
+
+} // namespace parcelam
