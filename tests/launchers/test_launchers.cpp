@@ -33,6 +33,7 @@ dockit::LauncherWindow *create_depositpay();
 dockit::LauncherWindow *create_regsearch();
 dockit::LauncherWindow *create_feeguide();
 dockit::LauncherWindow *create_projsheet();
+dockit::LauncherWindow *create_anistia();
 } // namespace launchers
 
 namespace {
@@ -72,6 +73,18 @@ HostWriter lumpsumAtFullWidth(char selector)
     };
 }
 
+// anistia with the law and certificate at their full width and the longest type label.
+void anistiaAtFullWidth(const HostFolder &host)
+{
+    QByteArray control = QByteArray("8.888/8888") + "88888888888888" + "12" + QByteArray(74, ' ');
+    control[27 - 1] = 'G';
+    control[28 - 1] = '1';
+    control[35 - 1] = 'C';
+    control[53 - 1] = 'W';
+    control[100 - 1] = '3';
+    host.writeLines(u"PARAM01.txt"_s, {control});
+}
+
 struct LauncherCase
 {
     const char *name;
@@ -92,6 +105,8 @@ const LauncherCase kLaunchers[] = {
     {"regsearch_sample", "regsearch", launchers::create_regsearch, sample("regsearch")},
     {"feeguide_sample", "feeguide", launchers::create_feeguide, sample("feeguide")},
     {"projsheet_sample", "projsheet", launchers::create_projsheet, sample("projsheet")},
+    {"anistia_sample", "anistia", launchers::create_anistia, sample("anistia")},
+    {"anistia_fullWidth", "anistia", launchers::create_anistia, anistiaAtFullWidth},
 };
 
 // Where a label's text stands in the window: from its first to its last printed character,

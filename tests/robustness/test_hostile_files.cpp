@@ -3,8 +3,10 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "anistia/Launcher.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
+#include "dockit/platform/Application.h"
 #include "dockit/report/PdfSink.h"
 #include "feeguide/CollectionsReport.h"
 #include "feeguide/FeePaymentDocument.h"
@@ -246,6 +248,41 @@ TEST_F(HostileFiles, FileThatChangesAfterStartUpIsReadAgainAtThePress)
     EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
     EXPECT_TRUE(output.jobs.at(1).pages.isEmpty());
     EXPECT_TRUE(launcher.ui.Button1->isEnabled()) << "the clerk can press again once the host writes the file";
+}
+
+} // namespace
+
+namespace {
+
+// anistia reads every line of the control file: whatever it holds, start-up ends, and what is
+// not a readable file is a clear error box.
+TEST_F(HostileFiles, AnistiaStartsUpOnWhateverTheControlFileHolds)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const HostFolder &)> make;
+        QString box;
+    };
+    const Case cases[] = {
+        {"ByteSoup", [](const HostFolder &folder) { folder.write(u"PARAM01.txt"_s, byteSoup()); }, {}},
+        {"ManyShortLines", [](const HostFolder &folder) { folder.write(u"PARAM01.txt"_s, QByteArray("1\r\n").repeated(100000)); }, {}},
+        {"Folder", [](const HostFolder &folder) { QDir().mkpath(folder.vestran() + u"/PARAM01.txt"_s); }, u"File access denied."_s},
+        {"Pipe", [](const HostFolder &folder) { ASSERT_EQ(mkfifo((folder.vestran() + u"/PARAM01.txt"_s).toLocal8Bit().constData(), 0600), 0); },
+         u"File access denied."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HostFolder fresh;
+        boxes.boxes.clear();
+        platform::Application::reset();
+        c.make(fresh);
+        anistia::TForm1 launcher;
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(boxes.texts(), QStringList{c.box});
+            EXPECT_EQ(launcher.ui.Opcao->text(), u"P"_s);
+        }
+    }
 }
 
 } // namespace
