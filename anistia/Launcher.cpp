@@ -1,11 +1,14 @@
 #include "anistia/Launcher.h"
 
+#include "anistia/InstalmentRequest.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
 #include "dockit/records/Cp1252.h"
 
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +88,45 @@ constexpr Gate kOtherGates[] = {
     {33, &Ui::TForm1::Button9}, {34, &Ui::TForm1::Button10}, {52, &Ui::TForm1::Button8},
 };
 
+// A request page and the second page created with it, both new at every press.
+struct RequestPair
+{
+    dockit::report::Report *request;
+    dockit::report::Report *secondPage;
+};
+
+RequestPair instalmentRequest(const RunContext &context)
+{
+    auto *secondPage = new TFReq52;
+    auto *request = new TFReq22(context, *secondPage);
+    return {&request->QuickRep1, &secondPage->QuickRep1};
+}
+
+// The request pair of each certificate type and law code; no other pair prints anything.
+struct RequestCase
+{
+    QStringView certificateType;
+    QStringView lawCode;
+    RequestPair (*create)(const RunContext &);
+};
+
+constexpr RequestCase kRequests[] = {
+    {u"2", u"12", instalmentRequest},
+    {u"2", u"14", instalmentRequest},
+    {u"2", u"15", instalmentRequest},
+    {u"4", u"15", instalmentRequest},
+};
+
+const RequestCase *requestFor(const RunContext &context)
+{
+    for (const RequestCase &request : kRequests) {
+        if (records::equals(context.certificateType, request.certificateType)
+            && records::equals(context.lawCode, request.lawCode))
+            return &request;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
@@ -92,6 +134,7 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
     ui.setupUi(this);
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
+    connectClick(ui.Button4, [this] { Button4Click(); });
     Application::guarded([this] { FormCreate(); });
 }
 
@@ -178,6 +221,39 @@ void TForm1::Button1Click()
 {
     standardSequence(ui.Button1, m_context.outputMode,
                      []() -> dockit::report::Report & { return (new dockit::TFVelp)->QuickRep1; });
+}
+
+// Two copies in print, each request page followed by its second page, four jobs in all; in
+// preview the request page, then, once it is closed, its second page. A request page fills
+// its second page as it runs, so it always comes first.
+void TForm1::Button4Click()
+{
+    setCursor(Qt::WaitCursor);
+    ui.Button4->setEnabled(false);
+    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
+    QPointer<QPushButton> pressed(ui.Button4);
+    auto enableAgain = qScopeGuard([pressed] {
+        if (pressed)
+            pressed->setEnabled(true);
+    });
+    const RequestCase *request = requestFor(m_context);
+    if (!request)
+        return;
+    const RequestPair pair = request->create(m_context);
+    if (records::equals(m_context.outputMode, dockit::kPrint)) {
+        for (int copy = 0; copy < 2; ++copy) {
+            pair.request->print();
+            pair.secondPage->print();
+        }
+    } else if (records::equals(m_context.outputMode, dockit::kPreview)) {
+        pair.request->preview([pressed, secondPage = pair.secondPage] {
+            secondPage->preview([pressed] {
+                if (pressed)
+                    pressed->setEnabled(true);
+            });
+        });
+        enableAgain.dismiss();
+    }
 }
 
 } // namespace anistia

@@ -21,6 +21,7 @@ public:
 
     void FormCreate();
     void Button1Click();
+    void Button4Click();
 
     const RunContext &context() const { return m_context; }
 
