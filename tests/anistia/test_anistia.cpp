@@ -3,7 +3,11 @@
 
 #include "anistia/Launcher.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
 
 #include <map>
 
@@ -277,6 +281,43 @@ TEST_F(Anistia, MissingControlFileOpensWithModePAndEveryButton)
     launcher.ui.Button1->click();
     ASSERT_EQ(output.jobs.size(), 1);
     EXPECT_EQ(output.jobs[0].kind, RecordedJob::Kind::Print);
+}
+
+// Whatever the control file holds, start-up ends; what is not a readable file is a clear
+// error box and the window opens as without a control file.
+TEST_F(Anistia, StartsUpOnWhateverTheControlFileHolds)
+{
+    QByteArray soup;
+    QRandomGenerator random(1252);
+    for (int i = 0; i < 50000; ++i)
+        soup.append(char(random.bounded(256)));
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        QString box; // empty: no box is checked, the bytes may read as any message
+    };
+    const Case cases[] = {
+        {"ByteSoup", [&](const QString &) { host.write(u"PARAM01.txt"_s, soup); }, {}},
+        {"ManyShortLines", [&](const QString &) { host.write(u"PARAM01.txt"_s, QByteArray("1\r\n").repeated(100000)); }, {}},
+        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
+         u"File access denied."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        const QString path = host.vestran() + u"/PARAM01.txt"_s;
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        c.make(path);
+        anistia::TForm1 launcher;
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(boxes.texts(), QStringList{c.box});
+            EXPECT_EQ(launcher.ui.Opcao->text(), u"P"_s);
+            EXPECT_EQ(enabledButtons(launcher), allButtonsBut(""));
+        }
+    }
 }
 
 TEST_F(Anistia, IsTheDesignedWindow)

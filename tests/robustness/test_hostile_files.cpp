@@ -3,7 +3,7 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
-#include "anistia/Launcher.h"
+#include "anistia/InstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -99,6 +99,27 @@ int printForm(const QString &pdf)
     return sink.pages;
 }
 
+// The instalment request under law code "15" for joined certificates, its most changed
+// wording, then the second page it filled.
+int printInstalmentRequest(const QString &pdf)
+{
+    anistia::RunContext context;
+    context.lawCode = "15";
+    context.certificateType = "4";
+    anistia::TFReq52 secondPage;
+    anistia::TFReq22 request(context, secondPage);
+    int pages = 0;
+    for (report::Report *report : {&request.QuickRep1, &secondPage.QuickRep1}) {
+        CountingPdfSink sink([&] { return pdf; });
+        // A request page reads its file as it runs: a failure there is the error box.
+        platform::Application::guarded([&] { report->run(sink); });
+        pages += sink.pages;
+        if (sink.pages == 0)
+            break;
+    }
+    return pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -118,6 +139,7 @@ const Form kEveryForm[] = {
     {"feeguide TForm3", u"Demonstr.txt"_s, printForm<feeguide::TForm3>},
     {"feeguide TFarrec1", u"MIRTOARR.TXT"_s, printForm<feeguide::TFarrec1, &feeguide::TFarrec1::RLReport1>},
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
+    {"anistia TFReq22 and TFReq52", u"REAN4383.txt"_s, printInstalmentRequest},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
@@ -248,41 +270,6 @@ TEST_F(HostileFiles, FileThatChangesAfterStartUpIsReadAgainAtThePress)
     EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
     EXPECT_TRUE(output.jobs.at(1).pages.isEmpty());
     EXPECT_TRUE(launcher.ui.Button1->isEnabled()) << "the clerk can press again once the host writes the file";
-}
-
-} // namespace
-
-namespace {
-
-// anistia reads every line of the control file: whatever it holds, start-up ends, and what is
-// not a readable file is a clear error box.
-TEST_F(HostileFiles, AnistiaStartsUpOnWhateverTheControlFileHolds)
-{
-    struct Case
-    {
-        const char *name;
-        std::function<void(const HostFolder &)> make;
-        QString box;
-    };
-    const Case cases[] = {
-        {"ByteSoup", [](const HostFolder &folder) { folder.write(u"PARAM01.txt"_s, byteSoup()); }, {}},
-        {"ManyShortLines", [](const HostFolder &folder) { folder.write(u"PARAM01.txt"_s, QByteArray("1\r\n").repeated(100000)); }, {}},
-        {"Folder", [](const HostFolder &folder) { QDir().mkpath(folder.vestran() + u"/PARAM01.txt"_s); }, u"File access denied."_s},
-        {"Pipe", [](const HostFolder &folder) { ASSERT_EQ(mkfifo((folder.vestran() + u"/PARAM01.txt"_s).toLocal8Bit().constData(), 0600), 0); },
-         u"File access denied."_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        HostFolder fresh;
-        boxes.boxes.clear();
-        platform::Application::reset();
-        c.make(fresh);
-        anistia::TForm1 launcher;
-        if (!c.box.isEmpty()) {
-            EXPECT_EQ(boxes.texts(), QStringList{c.box});
-            EXPECT_EQ(launcher.ui.Opcao->text(), u"P"_s);
-        }
-    }
 }
 
 } // namespace
