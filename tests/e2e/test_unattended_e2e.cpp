@@ -48,6 +48,7 @@ TEST(Unattended, MissingOrUnreadableHostFileEndsWithFiveIssue11)
         {"feeguide", "Button4", "MIRTOARR.TXT"},
         {"projsheet", "Button1", "calc90.txt"},
         {"parcelam", "Botao1", "Velp.txt"},
+        {"anistia", "Button1", "Velp.txt"},
     };
     for (const HostFileCase &c : cases) {
         const QString program = QString::fromLatin1(c.program);

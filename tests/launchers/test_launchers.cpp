@@ -34,6 +34,7 @@ dockit::LauncherWindow *create_regsearch();
 dockit::LauncherWindow *create_feeguide();
 dockit::LauncherWindow *create_projsheet();
 dockit::LauncherWindow *create_parcelam();
+dockit::LauncherWindow *create_anistia();
 } // namespace launchers
 
 namespace {
@@ -84,6 +85,18 @@ HostWriter parcelamAtFullWidth(char resolution)
     };
 }
 
+// anistia with the law and certificate at their full width and the longest type label.
+void anistiaAtFullWidth(const HostFolder &host)
+{
+    QByteArray control = QByteArray("8.888/8888") + "88888888888888" + "12" + QByteArray(74, ' ');
+    control[27 - 1] = 'G';
+    control[28 - 1] = '1';
+    control[35 - 1] = 'C';
+    control[53 - 1] = 'W';
+    control[100 - 1] = '3';
+    host.writeLines(u"PARAM01.txt"_s, {control});
+}
+
 struct LauncherCase
 {
     const char *name;
@@ -107,6 +120,8 @@ const LauncherCase kLaunchers[] = {
     {"parcelam_sample", "parcelam", launchers::create_parcelam, sample("parcelam")},
     {"parcelam_1744_fullWidth", "parcelam", launchers::create_parcelam, parcelamAtFullWidth('1')},
     {"parcelam_2705_fullWidth", "parcelam", launchers::create_parcelam, parcelamAtFullWidth('2')},
+    {"anistia_sample", "anistia", launchers::create_anistia, sample("anistia")},
+    {"anistia_fullWidth", "anistia", launchers::create_anistia, anistiaAtFullWidth},
 };
 
 // Where a label's text stands in the window: from its first to its last printed character,

@@ -3,8 +3,10 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "anistia/InstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
+#include "dockit/platform/Application.h"
 #include "dockit/report/PdfSink.h"
 #include "feeguide/CollectionsReport.h"
 #include "feeguide/FeePaymentDocument.h"
@@ -101,6 +103,27 @@ int printForm(const QString &pdf)
     return sink.pages;
 }
 
+// The instalment request under law code "15" for joined certificates, its most changed
+// wording, then the second page it filled.
+int printInstalmentRequest(const QString &pdf)
+{
+    anistia::RunContext context;
+    context.lawCode = "15";
+    context.certificateType = "4";
+    anistia::TFReq52 secondPage;
+    anistia::TFReq22 request(context, secondPage);
+    int pages = 0;
+    for (report::Report *report : {&request.QuickRep1, &secondPage.QuickRep1}) {
+        CountingPdfSink sink([&] { return pdf; });
+        // A request page reads its file as it runs: a failure there is the error box.
+        platform::Application::guarded([&] { report->run(sink); });
+        pages += sink.pages;
+        if (sink.pages == 0)
+            break;
+    }
+    return pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -122,6 +145,7 @@ const Form kEveryForm[] = {
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
     {"parcelam TForm3", u"PARCAPED.txt"_s, printForm<parcelam::TForm3>},
     {"parcelam TForm5", u"Parcjped.txt"_s, printForm<parcelam::TForm5>},
+    {"anistia TFReq22 and TFReq52", u"REAN4383.txt"_s, printInstalmentRequest},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -1,6 +1,7 @@
 // Every template of every program loads, and every form binds the names its code uses.
 #include "support/Fixtures.h"
 
+#include "anistia/InstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -30,7 +31,7 @@ namespace {
 TEST(AllTemplates, LoadWithoutError)
 {
     QStringList loaded;
-    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s}) {
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s, u"anistia"_s}) {
         QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -40,7 +41,8 @@ TEST(AllTemplates, LoadWithoutError)
     }
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
-                                    u":/parcelam/AmicableRequest1744.xml"_s, u":/parcelam/JudicialRequest1744.xml"_s})
+                                    u":/parcelam/AmicableRequest1744.xml"_s, u":/parcelam/JudicialRequest1744.xml"_s,
+                                    u":/anistia/InstalmentRequest.xml"_s, u":/anistia/InstalmentRequestSecondPage.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -55,6 +57,17 @@ template <typename Form>
 FormCase form(const char *name)
 {
     return FormCase{name, [] { return std::unique_ptr<QObject>(new Form); }};
+}
+
+// A request page is created with its second page, which lives as long as it does.
+FormCase instalmentRequest()
+{
+    return FormCase{"TFReq22", [] {
+                        auto *secondPage = new anistia::TFReq52;
+                        auto request = std::make_unique<anistia::TFReq22>(anistia::RunContext{}, *secondPage);
+                        secondPage->setParent(request.get());
+                        return std::unique_ptr<QObject>(std::move(request));
+                    }};
 }
 
 class EveryForm : public ::testing::TestWithParam<FormCase>
@@ -78,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       form<regsearch::TForm3>("regsearch_TForm3"), form<regsearch::TForm4>("regsearch_TForm4"),
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
                       form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
-                      form<parcelam::TForm3>("parcelam_TForm3"), form<parcelam::TForm5>("parcelam_TForm5")),
+                      form<parcelam::TForm3>("parcelam_TForm3"), form<parcelam::TForm5>("parcelam_TForm5"),
+                      form<anistia::TFReq52>("TFReq52"), instalmentRequest()),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

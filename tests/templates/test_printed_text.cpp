@@ -5,6 +5,7 @@
 #include "support/PaymentRecord.h"
 
 #include "feeguide/FeeRecord.h"
+#include "anistia/InstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/records/Cp1252.h"
@@ -137,6 +138,31 @@ void printForm()
     form.QuickRep1.print();
 }
 
+// The request file with every field at its full width.
+QList<QByteArray> fullRequest()
+{
+    return {QByteArray("8888").leftJustified(17, ' '),
+            words(70) + words(70) + words(30) + "12.345.678/0001-90" + "8888888888",
+            QByteArray(70, ' ') + QByteArray(14, '8') + words(54) + QByteArray(25, '8'),
+            "(88) " + words(16) + words(70) + words(30)};
+}
+
+// The instalment request for one certificate under law code "12", and for joined
+// certificates under "15"; `secondPage`: print the second page it filled instead.
+std::function<void()> instalmentRequest(const char *lawCode, const char *certificateType, bool secondPage)
+{
+    return [=] {
+        anistia::RunContext context;
+        context.lawCode = lawCode;
+        context.certificateType = certificateType;
+        anistia::TFReq52 second;
+        anistia::TFReq22 request(context, second);
+        request.QuickRep1.print();
+        if (secondPage)
+            second.QuickRep1.print();
+    };
+}
+
 QList<DocumentCase> documents()
 {
     return {
@@ -221,6 +247,15 @@ QList<DocumentCase> documents()
                       {u"QRparc"_s, words(30)}, {u"QRdata"_s, words(55)}, {u"QRJuizo"_s, words(70)},
                       {u"QRnfisc"_s, "8888888-88.8888.88"}},
                      {{u"QRLabel12"_s, u"QRparc"_s}, {u"QRLabel29"_s, u"QRJuizo"_s}}},
+        DocumentCase{"TFReq22", u"REAN4383.txt"_s, fullRequest, instalmentRequest("12", "2", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRCert"_s, QByteArray(14, '8')}, {u"QRProcanis"_s, QByteArray(25, '8')},
+                      {u"QRParc"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
+        DocumentCase{"TFReq22_joined", u"REAN4383.txt"_s, fullRequest, instalmentRequest("15", "4", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq52", u"REAN4383.txt"_s, fullRequest, instalmentRequest("14", "2", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
     };
 }
 

@@ -1,0 +1,259 @@
+#include "anistia/Launcher.h"
+
+#include "anistia/InstalmentRequest.h"
+#include "dockit/PaymentDocument.h"
+#include "dockit/platform/Application.h"
+#include "dockit/platform/Captions.h"
+#include "dockit/records/Cp1252.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace anistia {
+
+using dockit::ControlColumn;
+using dockit::ControlRecord;
+using dockit::platform::Application;
+using dockit::setCaption;
+namespace layout = dockit::anistiaLayout;
+namespace records = dockit::records;
+
+namespace {
+
+struct Refusal
+{
+    QStringView selector;
+    QStringView message;
+};
+
+// Starts meant for another program: the message, then the end of the program.
+constexpr Refusal kRefusals[] = {
+    {dockit::selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"},
+    {dockit::selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO COMUM"},
+    {dockit::selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO ESPECIAL"},
+    {dockit::selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXA SERVIÇOS"},
+    {dockit::selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPOSITO JUDICIAL"},
+};
+
+struct CertificateType
+{
+    QStringView code; // case-sensitive
+    QStringView label;
+};
+
+constexpr CertificateType kCertificateTypes[] = {
+    {u"1", u"Cert. à Vista "},
+    {u"2", u"Cert. Parcelada"},
+    {u"3", u"Cert. Reunidas a Vista"},
+    {u"4", u"Cert. Reunidas Parceladas"},
+    {u"5", u"Cert. à Vista  Precatório"},
+    {u"6", u"Cert. Parcelada 1 Precatório"},
+    {u"7", u"Cert. Reunidas à Vista  Precatório"},
+    {u"8", u"Cert. Reunidas Parceladas 1 Precatório"},
+    {u"9", u"Cert. à Vista Diversos Precatórios"},
+    {u"A", u"Cert. Parcelada Diversos Precatórios"},
+    {u"B", u"Cert. Reunidas à Vista  Diversos Precatórios"},
+    {u"C", u"Cert. Reunidas Parceladas Diversos Precatórios"},
+    {u"D", u"Cert. Reunidas à Vista com Saldo Credor Icms"},
+    {u"E", u"Cert. Reunidas Parcelada com Saldo Credor Icms"},
+    {u"F", u"Cert. à Vista com Saldo Credor Icms"},
+    {u"G", u"Cert. Parcelada com Saldo Credor Icms"},
+};
+
+const CertificateType *certificateTypeOf(const records::Text &code)
+{
+    for (const CertificateType &type : kCertificateTypes) {
+        if (records::equals(code, type.code))
+            return &type;
+    }
+    return nullptr;
+}
+
+// Columns 27 and 28 are gates too, but each has more to do and is applied on its own.
+constexpr int kFeeWaiverGate = 27;
+constexpr int kRequestGate = 28;
+constexpr int kDivergingGate = 30;
+
+struct Gate
+{
+    int column;
+    QPushButton *Ui::TForm1::*button;
+};
+
+constexpr Gate kOtherGates[] = {
+    {29, &Ui::TForm1::Button5}, {30, &Ui::TForm1::Button6}, {31, &Ui::TForm1::Button7},
+    {33, &Ui::TForm1::Button9}, {34, &Ui::TForm1::Button10}, {52, &Ui::TForm1::Button8},
+};
+
+// A request page and the second page created with it, both new at every press.
+struct RequestPair
+{
+    dockit::report::Report *request;
+    dockit::report::Report *secondPage;
+};
+
+RequestPair instalmentRequest(const RunContext &context)
+{
+    auto *secondPage = new TFReq52;
+    auto *request = new TFReq22(context, *secondPage);
+    return {&request->QuickRep1, &secondPage->QuickRep1};
+}
+
+// The request pair of each certificate type and law code; no other pair prints anything.
+struct RequestCase
+{
+    QStringView certificateType;
+    QStringView lawCode;
+    RequestPair (*create)(const RunContext &);
+};
+
+constexpr RequestCase kRequests[] = {
+    {u"2", u"12", instalmentRequest},
+    {u"2", u"14", instalmentRequest},
+    {u"2", u"15", instalmentRequest},
+    {u"4", u"15", instalmentRequest},
+};
+
+const RequestCase *requestFor(const RunContext &context)
+{
+    for (const RequestCase &request : kRequests) {
+        if (records::equals(context.certificateType, request.certificateType)
+            && records::equals(context.lawCode, request.lawCode))
+            return &request;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
+{
+    ui.setupUi(this);
+    setUpLauncher(ui.BitBtn1);
+    connectClick(ui.Button1, [this] { Button1Click(); });
+    connectClick(ui.Button4, [this] { Button4Click(); });
+    Application::guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate()
+{
+    m_context.outputMode = "P";
+    setCaption(ui.Opcao, m_context.outputMode);
+    showVersionDate(ui.a);
+    m_context.certificateType = " ";
+    setCaption(ui.Tipocertidao, QString());
+
+    // A missing control file ends start-up here, in the error box: the window opens with its
+    // design captions, output mode P and every button enabled.
+    const records::LineList lines = records::readLines(dockit::kControlFile);
+    for (const records::Text &line : lines)
+        applyControlLine(ControlRecord(line));
+
+    const ControlRecord last(lines.constLast());
+    setCaption(ui.LEI, last.at(layout::lawNumber));
+    m_context.shortLawNumber = last.at(layout::shortLawNumber);
+    setCaption(ui.Cert, last.at(layout::certificateNumber));
+}
+
+void TForm1::applyControlLine(const ControlRecord &control)
+{
+    for (const Refusal &refusal : kRefusals) {
+        if (control.is(dockit::kProgramSelector, refusal.selector)) {
+            Application::showMessage(refusal.message.toString());
+            Application::requestEnd();
+        }
+    }
+
+    m_context.lawCode = control.at(layout::lawCode);
+    if (control.is(layout::lawCode, u"13"))
+        setCaption(ui.TITULO, u"ANISTIA"_s);
+
+    if (control.gateClosed(kFeeWaiverGate))
+        ui.Button1->setEnabled(false);
+    setCaption(ui.Mensagem, control.is(ControlColumn{kFeeWaiverGate}, u"G") ? u"GRATUIDADE DE HONORÁRIOS"_s : QString());
+
+    if (control.gateClosed(kRequestGate))
+        ui.Button4->setEnabled(false);
+    checkCertificateType(control);
+
+    for (const Gate &gate : kOtherGates) {
+        if (control.gateClosed(gate.column))
+            (ui.*gate.button)->setEnabled(false);
+    }
+
+    m_context.outputMode = control.outputMode(layout::outputMode, m_context.outputMode);
+    if (records::equals(m_context.outputMode, dockit::kPreview))
+        setCaption(ui.Opcao, m_context.outputMode);
+
+    showCertificateType(control);
+}
+
+// A request line ("1" in the request gate) needs a known certificate type, on this line or an
+// earlier one; otherwise the host's parameters disagree and the program ends unseen.
+void TForm1::checkCertificateType(const ControlRecord &control)
+{
+    if (!control.is(ControlColumn{kRequestGate}, u"1"))
+        return;
+    if (certificateTypeOf(control.at(layout::certificateType)))
+        m_certificateTypeChecked = true;
+    if (m_certificateTypeChecked)
+        return;
+    const QString message = u"DIVERGENCIA NOS PARAMETROS REQ = "_s
+        + records::fromCp1252(control.at(ControlColumn{kDivergingGate})) + u"  OPCAO ANISTIA = "_s
+        + records::fromCp1252(control.at(layout::certificateType)) + u"  COMUNICAR AO ANALISTA"_s;
+    Application::showMessage(message);
+    Application::requestEnd();
+}
+
+void TForm1::showCertificateType(const ControlRecord &control)
+{
+    m_context.certificateType = control.at(layout::certificateType);
+    if (records::equals(m_context.certificateType, u" "))
+        return;
+    if (const CertificateType *type = certificateTypeOf(m_context.certificateType))
+        setCaption(ui.Tipocertidao, type->label.toString());
+}
+
+void TForm1::Button1Click()
+{
+    standardSequence(ui.Button1, m_context.outputMode,
+                     []() -> dockit::report::Report & { return (new dockit::TFVelp)->QuickRep1; });
+}
+
+// Two copies in print, each request page followed by its second page, four jobs in all; in
+// preview the request page, then, once it is closed, its second page. A request page fills
+// its second page as it runs, so it always comes first.
+void TForm1::Button4Click()
+{
+    setCursor(Qt::WaitCursor);
+    ui.Button4->setEnabled(false);
+    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
+    QPointer<QPushButton> pressed(ui.Button4);
+    auto enableAgain = qScopeGuard([pressed] {
+        if (pressed)
+            pressed->setEnabled(true);
+    });
+    const RequestCase *request = requestFor(m_context);
+    if (!request)
+        return;
+    const RequestPair pair = request->create(m_context);
+    if (records::equals(m_context.outputMode, dockit::kPrint)) {
+        for (int copy = 0; copy < 2; ++copy) {
+            pair.request->print();
+            pair.secondPage->print();
+        }
+    } else if (records::equals(m_context.outputMode, dockit::kPreview)) {
+        pair.request->preview([pressed, secondPage = pair.secondPage] {
+            secondPage->preview([pressed] {
+                if (pressed)
+                    pressed->setEnabled(true);
+            });
+        });
+        enableAgain.dismiss();
+    }
+}
+
+} // namespace anistia
