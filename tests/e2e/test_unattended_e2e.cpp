@@ -47,6 +47,8 @@ TEST(Unattended, MissingOrUnreadableHostFileEndsWithFiveIssue11)
         {"feeguide", "Button3", "Demonstr.txt"},
         {"feeguide", "Button4", "MIRTOARR.TXT"},
         {"projsheet", "Button1", "calc90.txt"},
+        {"specialplan", "Button1", "Velp.txt"},
+        {"specialplan", "Button3", "PED6490.txt"},
     };
     for (const HostFileCase &c : cases) {
         const QString program = QString::fromLatin1(c.program);

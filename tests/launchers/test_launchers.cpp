@@ -33,6 +33,7 @@ dockit::LauncherWindow *create_depositpay();
 dockit::LauncherWindow *create_regsearch();
 dockit::LauncherWindow *create_feeguide();
 dockit::LauncherWindow *create_projsheet();
+dockit::LauncherWindow *create_specialplan();
 } // namespace launchers
 
 namespace {
@@ -72,6 +73,14 @@ HostWriter lumpsumAtFullWidth(char selector)
     };
 }
 
+// specialplan's law text and process number at their full width, with the fee-waiver line.
+void specialplanAtFullWidth(const HostFolder &host)
+{
+    QByteArray control = "R" + QByteArray(38, 'W') + QByteArray(17, '8') + "G11111111P";
+    control = control.leftJustified(99, ' ') + "4";
+    host.writeLines(u"PARAM01.txt"_s, {control});
+}
+
 struct LauncherCase
 {
     const char *name;
@@ -92,6 +101,8 @@ const LauncherCase kLaunchers[] = {
     {"regsearch_sample", "regsearch", launchers::create_regsearch, sample("regsearch")},
     {"feeguide_sample", "feeguide", launchers::create_feeguide, sample("feeguide")},
     {"projsheet_sample", "projsheet", launchers::create_projsheet, sample("projsheet")},
+    {"specialplan_sample", "specialplan", launchers::create_specialplan, sample("specialplan")},
+    {"specialplan_fullWidth", "specialplan", launchers::create_specialplan, specialplanAtFullWidth},
 };
 
 // Where a label's text stands in the window: from its first to its last printed character,

@@ -15,6 +15,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request6490.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,17 @@ int printForm(const QString &pdf)
     return sink.pages;
 }
 
+// A request's first page reads its file when its report starts, filling its second page too;
+// what fails there is an error box, as the launcher shows it.
+int printRequest6490(const QString &pdf)
+{
+    specialplan::TForm9 second;
+    specialplan::TForm3 first(second);
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { first.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -116,6 +128,7 @@ const Form kEveryForm[] = {
     {"feeguide TForm3", u"Demonstr.txt"_s, printForm<feeguide::TForm3>},
     {"feeguide TFarrec1", u"MIRTOARR.TXT"_s, printForm<feeguide::TFarrec1, &feeguide::TFarrec1::RLReport1>},
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
+    {"specialplan TForm3", u"PED6490.txt"_s, printRequest6490},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -12,6 +12,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/VehicleListing.h"
 #include "regsearch/GenericListing.h"
+#include "specialplan/Request6490.h"
 
 #include <QDirIterator>
 
@@ -28,7 +29,7 @@ namespace {
 TEST(AllTemplates, LoadWithoutError)
 {
     QStringList loaded;
-    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s}) {
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"specialplan"_s}) {
         QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -37,7 +38,8 @@ TEST(AllTemplates, LoadWithoutError)
         }
     }
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
-                                    u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s})
+                                    u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
+                                    u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -74,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                       form<depositpay::TForm10>("TForm10"), form<regsearch::TForm2>("regsearch_TForm2"),
                       form<regsearch::TForm3>("regsearch_TForm3"), form<regsearch::TForm4>("regsearch_TForm4"),
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
-                      form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1")),
+                      form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
+                      form<specialplan::TForm9>("specialplan_TForm9"), FormCase{"specialplan_TForm3", [] {
+                          auto second = std::make_unique<specialplan::TForm9>();
+                          auto first = std::make_unique<specialplan::TForm3>(*second);
+                          second->setParent(first.get());
+                          second.release();
+                          return std::unique_ptr<QObject>(std::move(first));
+                      }}),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

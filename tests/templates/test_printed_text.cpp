@@ -17,6 +17,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request6490.h"
 
 #include <functional>
 #include <memory>
@@ -114,6 +115,13 @@ QList<QByteArray> fullRelease()
     };
 }
 
+// PED6490.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest6490()
+{
+    return {words(70) + words(70) + words(30),
+            kAmount + words(20) + QByteArray(10, ' ') + kAmount + QByteArray(16, '8') + words(25)};
+}
+
 struct DocumentCase
 {
     const char *name;
@@ -193,6 +201,22 @@ QList<DocumentCase> documents()
                          return QList<QByteArray>{"31/12/2027" + kAmount + QByteArray(13, '8') + kAmount};
                      },
                      printForm<projsheet::TFCALCFUTURO>, {{u"QRVAL1"_s, kAmount}, {u"QRVAL2"_s, kAmount}}},
+        DocumentCase{"specialplan_TForm3", u"PED6490.txt"_s, fullRequest6490,
+                     [] {
+                         specialplan::TForm9 second;
+                         specialplan::TForm3(second).QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRdiv"_s, kAmount}, {u"QRlit"_s, words(20)}}},
+        // The second page is filled by its first: both print, the second page is the last job.
+        DocumentCase{"specialplan_TForm9", u"PED6490.txt"_s, fullRequest6490,
+                     [] {
+                         specialplan::TForm9 second;
+                         specialplan::TForm3(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRFaturamento"_s, kAmount + '.'}, {u"QRProcadm"_s, QByteArray(16, '8')},
+                      {u"QRDataext"_s, words(25)}}},
     };
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dockit/LauncherWindow.h"
+#include "dockit/records/Records.h"
+
+#include "specialplan/ui_Launcher.h"
+
+#include <vector>
+
+namespace dockit::report {
+class Printable;
+}
+
+namespace specialplan {
+
+// The launcher of a special instalment plan for one tax-enforcement process: the law and
+// the process the host prepared, and one button per document of the plan.
+class TForm1 : public dockit::LauncherWindow
+{
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    Ui::TForm1 ui;
+
+    void FormCreate();
+    void Button1Click();
+    void Button3Click();
+
+    const dockit::records::Text &outputMode() const { return m_outputMode; }
+    // Which regime's request the request button prints; the request forms read it too.
+    const dockit::records::Text &lawLetter() const { return m_lawLetter; }
+
+private:
+    void readControlLine(const dockit::records::Text &line);
+    void takeFirstLine(const dockit::records::Text &line);
+
+    // The request's pages by the law letter, as the jobs that print them, in print order.
+    std::vector<dockit::report::Printable *> requestJobs() const;
+    // The jobs printed one after another, or previewed in turn by the output mode.
+    void produceInTurn(QAbstractButton *button, const std::vector<dockit::report::Printable *> &jobs);
+
+    dockit::records::Text m_outputMode = "P";
+    dockit::records::Text m_lawLetter;
+    int m_lineCount = 0;
+};
+
+} // namespace specialplan
