@@ -1,11 +1,26 @@
 // Arbitrary bytes as specialplan's host files: as the control file, read by the launcher's
 // start-up (every line for the program selector, the first for the law, the process, the
-// gates and the output mode), and as a request file, read by the request's first page when
+// gates and the output mode), and as each request file, read by the request's first page when
 // its report starts, which fills its second page too.
 #include "FuzzHost.h"
 
 #include "specialplan/Launcher.h"
+#include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+
+namespace {
+
+template <typename First, typename Second>
+void runRequest(const QString &file, const uint8_t *data, size_t size)
+{
+    dockit::fuzz::writeHostFile(file, data, size);
+    Second second;
+    First first(second);
+    dockit::fuzz::runToPages(first.QuickRep1);
+    dockit::fuzz::runToPages(second.QuickRep1);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -14,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         specialplan::TForm1 launcher;
     }
-    dockit::fuzz::writeHostFile(QStringLiteral("PED6490.txt"), data, size);
-    specialplan::TForm9 second;
-    specialplan::TForm3 first(second);
-    dockit::fuzz::runToPages(first.QuickRep1);
-    dockit::fuzz::runToPages(second.QuickRep1);
+    runRequest<specialplan::TForm3, specialplan::TForm9>(QStringLiteral("PED6490.txt"), data, size);
+    runRequest<specialplan::TFPed14246, specialplan::TFPed24246>(QStringLiteral("PED4246.txt"), data, size);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/report/Printable.h"
+#include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,15 @@ constexpr QStringView kKnownLaws[] = {u"R", u"S", u"E", u"T", u"U"};
 
 using Jobs = std::vector<dockit::report::Printable *>;
 
+// A composite job goes on its own paper: Letter, portrait, whatever its reports' own pages.
+dockit::report::PageSetup compositePaper()
+{
+    dockit::report::PageSetup letter;
+    letter.paperName = u"Letter"_s;
+    letter.paperSizeMm = QSizeF(215.9, 279.4);
+    return letter;
+}
+
 // Opens the preview of jobs[next]; the next one opens when it closes, and after the last the
 // button comes back. A failure shows its error box and gives the button back.
 void previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, std::size_t next)
@@ -52,8 +62,10 @@ void previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, s
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
+TForm1::TForm1(QWidget *parent)
+    : dockit::LauncherWindow(parent), QRCompositeReport1(u"PEDIDO DE PARCELAMENTO - LEI 4246"_s, compositePaper())
 {
+    QRCompositeReport1.onAddReports = [this] { QRCompositeReport1AddReports(); };
     ui.setupUi(this);
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
@@ -136,14 +148,26 @@ void TForm1::Button3Click()
     produceInTurn(ui.Button3, requestJobs());
 }
 
-Jobs TForm1::requestJobs() const
+Jobs TForm1::requestJobs()
 {
     if (dockit::records::equals(m_lawLetter, u"R")) {
         auto *second = new TForm9;
         auto *first = new TForm3(*second);
         return {&first->QuickRep1, &second->QuickRep1};
     }
+    // The composite started twice: two jobs, each the first page then the second.
+    if (dockit::records::equals(m_lawLetter, u"S")) {
+        m_ped24246 = new TFPed24246;
+        m_ped14246 = new TFPed14246(*m_ped24246);
+        return {&QRCompositeReport1, &QRCompositeReport1};
+    }
     return {};
+}
+
+void TForm1::QRCompositeReport1AddReports()
+{
+    QRCompositeReport1.addReport(m_ped14246->QuickRep1);
+    QRCompositeReport1.addReport(m_ped24246->QuickRep1);
 }
 
 // Busy cursor and the button disabled while the jobs are produced; whatever happens, through

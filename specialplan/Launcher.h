@@ -1,17 +1,17 @@
 #pragma once
 
 #include "dockit/LauncherWindow.h"
+#include "dockit/report/CompositeReport.h"
 #include "dockit/records/Records.h"
 
 #include "specialplan/ui_Launcher.h"
 
 #include <vector>
 
-namespace dockit::report {
-class Printable;
-}
-
 namespace specialplan {
+
+class TFPed14246;
+class TFPed24246;
 
 // The launcher of a special instalment plan for one tax-enforcement process: the law and
 // the process the host prepared, and one button per document of the plan.
@@ -25,6 +25,10 @@ public:
     void FormCreate();
     void Button1Click();
     void Button3Click();
+    void QRCompositeReport1AddReports();
+
+    // Joins the two pages of the request under law 4246 into one job on Letter paper.
+    dockit::report::CompositeReport QRCompositeReport1;
 
     const dockit::records::Text &outputMode() const { return m_outputMode; }
     // Which regime's request the request button prints; the request forms read it too.
@@ -35,13 +39,16 @@ private:
     void takeFirstLine(const dockit::records::Text &line);
 
     // The request's pages by the law letter, as the jobs that print them, in print order.
-    std::vector<dockit::report::Printable *> requestJobs() const;
+    std::vector<dockit::report::Printable *> requestJobs();
     // The jobs printed one after another, or previewed in turn by the output mode.
     void produceInTurn(QAbstractButton *button, const std::vector<dockit::report::Printable *> &jobs);
 
     dockit::records::Text m_outputMode = "P";
     dockit::records::Text m_lawLetter;
     int m_lineCount = 0;
+    // The request pages the request button created last: the composite joins these.
+    TFPed14246 *m_ped14246 = nullptr;
+    TFPed24246 *m_ped24246 = nullptr;
 };
 
 } // namespace specialplan

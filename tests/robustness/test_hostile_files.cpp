@@ -15,6 +15,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
 #include <QDir>
@@ -100,10 +101,11 @@ int printForm(const QString &pdf)
 
 // A request's first page reads its file when its report starts, filling its second page too;
 // what fails there is an error box, as the launcher shows it.
-int printRequest6490(const QString &pdf)
+template <typename First, typename Second>
+int printRequest(const QString &pdf)
 {
-    specialplan::TForm9 second;
-    specialplan::TForm3 first(second);
+    Second second;
+    First first(second);
     CountingPdfSink sink([&] { return pdf; });
     platform::Application::guarded([&] { first.QuickRep1.run(sink); });
     return sink.pages;
@@ -128,7 +130,8 @@ const Form kEveryForm[] = {
     {"feeguide TForm3", u"Demonstr.txt"_s, printForm<feeguide::TForm3>},
     {"feeguide TFarrec1", u"MIRTOARR.TXT"_s, printForm<feeguide::TFarrec1, &feeguide::TFarrec1::RLReport1>},
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
-    {"specialplan TForm3", u"PED6490.txt"_s, printRequest6490},
+    {"specialplan TForm3", u"PED6490.txt"_s, printRequest<specialplan::TForm3, specialplan::TForm9>},
+    {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSizeF>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,11 @@ const QByteArray kIdentification = QByteArray("COMERCIAL ALVORADA LTDA").leftJus
 const QByteArray kRequest = QByteArray("    125.000,00") + QByteArray("24 (vinte e quatro)").leftJustified(20, ' ')
                             + QByteArray(10, ' ') + "     85.300,10" + "E-04/123456/2010" + "12 de maio de 2026";
 
+// PED4246.txt line 2: total debt 1-22, instalments 23-25, gross monthly revenue 26-43,
+// process 44-59, place and date 60-104.
+const QByteArray kRequest4246 = QByteArray("            125.000,00") + "036" + "         85.300,10" + "2010.001.12345-6"
+                                + "Porto Novo, 12 de maio de 2026";
+
 struct SpecialplanRequest : SpecialplanLauncher
 {
     void writeCase(char lawLetter, char mode)
@@ -302,28 +308,33 @@ struct SpecialplanRequest : SpecialplanLauncher
         line.mode = mode;
         writeControl({line.bytes()});
         host.writeLines(u"PED6490.txt"_s, {kIdentification, kRequest, "ignored third line"});
+        host.writeLines(u"PED4246.txt"_s, {kIdentification, kRequest4246, "ignored third line"});
     }
 };
 
-// One table of the request button's dispatch by law letter: the jobs it leaves, in order.
+// One table of the request button's dispatch by law letter: the jobs it leaves, in order,
+// each page by a name only that page carries.
 TEST_F(SpecialplanRequest, DispatchByLawLetter)
 {
     using Kind = RecordedJob::Kind;
     struct Job
     {
         Kind kind;
-        QString firstItem; // a name only its page carries
+        QStringList pages;
     };
+    const QString first6490 = u"QRlit"_s, second6490 = u"QRFaturamento"_s;
+    const QString first4246 = u"QRmonta"_s, second4246 = u"QRproc"_s;
     const struct
     {
         char letter;
         char mode;
         QList<Job> jobs;
     } cases[] = {
-        {'R', 'P', {{Kind::Print, u"QRdiv"_s}, {Kind::Print, u"QRFaturamento"_s}}},
-        {'R', 'W', {{Kind::Preview, u"QRdiv"_s}, {Kind::Preview, u"QRFaturamento"_s}}},
-        // The requests of the other regimes are not built yet: like an unknown letter, nothing.
-        {'S', 'P', {}},
+        {'R', 'P', {{Kind::Print, {first6490}}, {Kind::Print, {second6490}}}},
+        {'R', 'W', {{Kind::Preview, {first6490}}, {Kind::Preview, {second6490}}}},
+        {'S', 'P', {{Kind::Print, {first4246, second4246}}, {Kind::Print, {first4246, second4246}}}},
+        {'S', 'W', {{Kind::Preview, {first4246, second4246}}, {Kind::Preview, {first4246, second4246}}}},
+        // The requests of these regimes are not built yet: like an unknown letter, nothing.
         {'E', 'P', {}},
         {'T', 'P', {}},
         {'U', 'W', {}},
@@ -339,8 +350,9 @@ TEST_F(SpecialplanRequest, DispatchByLawLetter)
         ASSERT_EQ(output.jobs.size(), c.jobs.size());
         for (qsizetype i = 0; i < c.jobs.size(); ++i) {
             EXPECT_EQ(output.jobs[i].kind, c.jobs[i].kind);
-            ASSERT_EQ(output.jobs[i].pages.size(), 1);
-            EXPECT_NE(findItem(output.jobs[i].pages[0], c.jobs[i].firstItem), nullptr) << i;
+            ASSERT_EQ(output.jobs[i].pages.size(), c.jobs[i].pages.size());
+            for (qsizetype page = 0; page < c.jobs[i].pages.size(); ++page)
+                EXPECT_NE(findItem(output.jobs[i].pages[page], c.jobs[i].pages[page]), nullptr) << i << ' ' << page;
         }
         EXPECT_TRUE(launcher.ui.Button3->isEnabled());
         EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
@@ -404,19 +416,59 @@ TEST_F(SpecialplanRequest, ResolutionRevenueEndsWithAPeriodOnlyWhenLineTwoIsTher
 // the rest of the run. After the error box both come back, and nothing is printed.
 TEST_F(SpecialplanRequest, MissingRequestFileGivesTheButtonBackIssue16)
 {
-    for (const char mode : {'P', 'W'}) {
-        SCOPED_TRACE(std::string("mode ") + mode);
-        boxes.boxes.clear();
-        output.jobs.clear();
-        writeCase('R', mode);
-        QFile::remove(host.vestran() + u"/PED6490.txt"_s);
-        specialplan::TForm1 launcher;
-        launcher.ui.Button3->click();
-        EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
-        EXPECT_TRUE(output.jobs.isEmpty()) << "the first page's job stops, the second never starts";
-        EXPECT_TRUE(launcher.ui.Button3->isEnabled());
-        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+    const struct
+    {
+        char letter;
+        QString file;
+    } requests[] = {{'R', u"PED6490.txt"_s}, {'S', u"PED4246.txt"_s}};
+    for (const auto &request : requests) {
+        for (const char mode : {'P', 'W'}) {
+            SCOPED_TRACE(std::string("law letter ") + request.letter + " mode " + mode);
+            boxes.boxes.clear();
+            output.jobs.clear();
+            writeCase(request.letter, mode);
+            QFile::remove(host.vestran() + u'/' + request.file);
+            specialplan::TForm1 launcher;
+            launcher.ui.Button3->click();
+            EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
+            EXPECT_TRUE(output.jobs.isEmpty()) << "the first job stops, the second never starts";
+            EXPECT_TRUE(launcher.ui.Button3->isEnabled());
+            EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+        }
     }
+}
+
+// Law letter "S": each job holds both pages on Letter paper, each showing its file's values,
+// and each job reads the file anew as it starts.
+TEST_F(SpecialplanRequest, LawPagesShowTheRequestFileOnLetterPaper)
+{
+    writeCase('S', 'P');
+    specialplan::TForm1 launcher;
+    launcher.ui.Button3->click();
+    ASSERT_EQ(output.jobs.size(), 2);
+    for (const RecordedJob &job : output.jobs) {
+        ASSERT_EQ(job.pages.size(), 2);
+        for (const dockit::report::Page &page : job.pages)
+            EXPECT_EQ(page.sizeMm, QSizeF(215.9, 279.4));
+        const dockit::report::Page &first = job.pages[0];
+        const dockit::report::Page &second = job.pages[1];
+        EXPECT_EQ(textOf(first, u"QRnome"), QString::fromLatin1(kIdentification.left(70)));
+        EXPECT_EQ(textOf(first, u"QRmuni"), u"PORTO NOVO"_s);
+        EXPECT_EQ(textOf(first, u"QRdiv"), u"            125.000,00"_s);
+        EXPECT_EQ(textOf(first, u"QRparc"), u"036"_s);
+        EXPECT_EQ(textOf(first, u"QRmonta"), u"         85.300,10"_s);
+        EXPECT_EQ(textOf(second, u"QRproc"), u"2010.001.12345-6"_s);
+        EXPECT_EQ(textOf(second, u"QRdata"), u"Porto Novo, 12 de maio de 2026"_s);
+    }
+
+    // A second press with a file of one line: new pages, the request fields as designed.
+    output.jobs.clear();
+    host.writeLines(u"PED4246.txt"_s, {kIdentification});
+    launcher.ui.Button3->click();
+    ASSERT_EQ(output.jobs.size(), 2);
+    EXPECT_EQ(textOf(output.jobs[0].pages.at(0), u"QRmuni"), u"PORTO NOVO"_s);
+    EXPECT_TRUE(textOf(output.jobs[0].pages.at(0), u"QRmonta").isEmpty());
+    EXPECT_TRUE(textOf(output.jobs[0].pages.at(1), u"QRproc").isEmpty());
 }
 
 } // namespace

@@ -66,4 +66,37 @@ TEST(SpecialplanE2E, ResolutionRequestIsTwoSinglePageJobs)
     }
 }
 
+// Law letter "S": two jobs, each on Letter paper with the first page then the second; in
+// preview mode two previews in the same order.
+TEST(SpecialplanE2E, LawRequestIsTwoJobsOfBothPages)
+{
+    const struct
+    {
+        char mode;
+        QStringList pdfs;
+    } cases[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("mode ") + c.mode);
+        Desk desk;
+        desk.copySample(u"specialplan"_s);
+        QByteArray control = QByteArray("S") + QByteArray(64, ' ') + c.mode;
+        control = control.leftJustified(99, ' ') + "4";
+        desk.writeLines(u"PARAM01.txt"_s, {control});
+        const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+        ASSERT_EQ(desk.pdfs(), c.pdfs);
+        for (const QString &name : c.pdfs) {
+            const QString pdf = desk.pdfPath(name);
+            ASSERT_EQ(pageCount(pdf), 2) << name.toStdString();
+            EXPECT_NEAR(pageSizePoints(pdf).height(), 792.0, 1.0) << "Letter";
+            const QString first = pdfText(pdf, 1).simplified();
+            EXPECT_TRUE(first.contains(u"188.888,10"_s)) << first.toStdString();
+            EXPECT_TRUE(first.contains(u"12.450,00"_s)) << first.toStdString();
+            const QString second = pdfText(pdf, 2).simplified();
+            EXPECT_TRUE(second.contains(u"2005.001.12345-6"_s)) << second.toStdString();
+            EXPECT_TRUE(second.contains(u"São João do Monte, 20 de dezembro de 2026"_s)) << second.toStdString();
+        }
+    }
+}
+
 } // namespace

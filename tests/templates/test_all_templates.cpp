@@ -12,6 +12,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/VehicleListing.h"
 #include "regsearch/GenericListing.h"
+#include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
 #include <QDirIterator>
@@ -39,7 +40,8 @@ TEST(AllTemplates, LoadWithoutError)
     }
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
-                                    u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s})
+                                    u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
+                                    u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -54,6 +56,18 @@ template <typename Form>
 FormCase form(const char *name)
 {
     return FormCase{name, [] { return std::unique_ptr<QObject>(new Form); }};
+}
+
+// A request's first page binds its own names and its second page's.
+template <typename First, typename Second>
+FormCase requestPages(const char *name)
+{
+    return FormCase{name, [] {
+                        auto second = std::make_unique<Second>();
+                        auto first = std::make_unique<First>(*second);
+                        second.release()->setParent(first.get());
+                        return std::unique_ptr<QObject>(std::move(first));
+                    }};
 }
 
 class EveryForm : public ::testing::TestWithParam<FormCase>
@@ -77,13 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       form<regsearch::TForm3>("regsearch_TForm3"), form<regsearch::TForm4>("regsearch_TForm4"),
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
                       form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
-                      form<specialplan::TForm9>("specialplan_TForm9"), FormCase{"specialplan_TForm3", [] {
-                          auto second = std::make_unique<specialplan::TForm9>();
-                          auto first = std::make_unique<specialplan::TForm3>(*second);
-                          second->setParent(first.get());
-                          second.release();
-                          return std::unique_ptr<QObject>(std::move(first));
-                      }}),
+                      form<specialplan::TForm9>("specialplan_TForm9"),
+                      requestPages<specialplan::TForm3, specialplan::TForm9>("specialplan_TForm3"),
+                      form<specialplan::TFPed24246>("specialplan_TFPed24246"),
+                      requestPages<specialplan::TFPed14246, specialplan::TFPed24246>("specialplan_TFPed14246")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

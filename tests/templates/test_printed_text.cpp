@@ -17,6 +17,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
 #include <functional>
@@ -122,6 +123,13 @@ QList<QByteArray> fullRequest6490()
             kAmount + words(20) + QByteArray(10, ' ') + kAmount + QByteArray(16, '8') + words(25)};
 }
 
+// PED4246.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest4246()
+{
+    return {words(70) + words(70) + words(30),
+            QByteArray(8, ' ') + kAmount + "888" + QByteArray(4, ' ') + kAmount + QByteArray(16, '8') + words(45)};
+}
+
 struct DocumentCase
 {
     const char *name;
@@ -217,6 +225,21 @@ QList<DocumentCase> documents()
                      },
                      {{u"QRFaturamento"_s, kAmount + '.'}, {u"QRProcadm"_s, QByteArray(16, '8')},
                       {u"QRDataext"_s, words(25)}}},
+        DocumentCase{"specialplan_TFPed14246", u"PED4246.txt"_s, fullRequest4246,
+                     [] {
+                         specialplan::TFPed24246 second;
+                         specialplan::TFPed14246(second).QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRdiv"_s, QByteArray(8, ' ') + kAmount}, {u"QRparc"_s, "888"},
+                      {u"QRmonta"_s, QByteArray(4, ' ') + kAmount}}},
+        DocumentCase{"specialplan_TFPed24246", u"PED4246.txt"_s, fullRequest4246,
+                     [] {
+                         specialplan::TFPed24246 second;
+                         specialplan::TFPed14246(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRproc"_s, QByteArray(16, '8')}, {u"QRdata"_s, words(45)}}},
     };
 }
 
