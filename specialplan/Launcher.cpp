@@ -4,6 +4,7 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/report/Printable.h"
+#include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
@@ -154,6 +155,12 @@ Jobs TForm1::requestJobs()
         auto *second = new TForm9;
         auto *first = new TForm3(*second);
         return {&first->QuickRep1, &second->QuickRep1};
+    }
+    // Each page a job of its own, the pair twice.
+    if (dockit::records::equals(m_lawLetter, u"E")) {
+        auto *second = new TFParcEsp2;
+        auto *first = new TFParcEsp1(*second);
+        return {&first->QuickRep1, &second->QuickRep1, &first->QuickRep1, &second->QuickRep1};
     }
     // The composite started twice: two jobs, each the first page then the second.
     if (dockit::records::equals(m_lawLetter, u"S")) {

@@ -15,6 +15,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
@@ -132,6 +133,7 @@ const Form kEveryForm[] = {
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
     {"specialplan TForm3", u"PED6490.txt"_s, printRequest<specialplan::TForm3, specialplan::TForm9>},
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
+    {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -299,6 +299,14 @@ const QByteArray kRequest = QByteArray("    125.000,00") + QByteArray("24 (vinte
 const QByteArray kRequest4246 = QByteArray("            125.000,00") + "036" + "         85.300,10" + "2010.001.12345-6"
                                 + "Porto Novo, 12 de maio de 2026";
 
+// PED2705.txt line 1 goes on with the taxpayer number 171-188 and the registration 189-198;
+// line 2: process 1-20, total debt 21-42, instalments 43-45, place and date 46-90, person
+// responsible 91-158 and that person's CPF 159-172.
+const QByteArray kIdentification2705 = kIdentification.leftJustified(170, ' ') + "12.345.678/0001-90" + "1234567890";
+const QByteArray kRequest2705 = QByteArray("2010.001.000123-45  ") + QByteArray("125.000,00").rightJustified(22, ' ') + "060"
+                                + QByteArray("Porto Novo, 12 de maio de 2026").leftJustified(45, ' ')
+                                + QByteArray("JOSE DA SILVA").leftJustified(68, ' ') + "123.456.789-01";
+
 struct SpecialplanRequest : SpecialplanLauncher
 {
     void writeCase(char lawLetter, char mode)
@@ -309,6 +317,7 @@ struct SpecialplanRequest : SpecialplanLauncher
         writeControl({line.bytes()});
         host.writeLines(u"PED6490.txt"_s, {kIdentification, kRequest, "ignored third line"});
         host.writeLines(u"PED4246.txt"_s, {kIdentification, kRequest4246, "ignored third line"});
+        host.writeLines(u"PED2705.txt"_s, {kIdentification2705, kRequest2705, "ignored third line"});
     }
 };
 
@@ -324,6 +333,7 @@ TEST_F(SpecialplanRequest, DispatchByLawLetter)
     };
     const QString first6490 = u"QRlit"_s, second6490 = u"QRFaturamento"_s;
     const QString first4246 = u"QRmonta"_s, second4246 = u"QRproc"_s;
+    const QString first2705 = u"QRParc"_s, second2705 = u"QRProcb"_s;
     const struct
     {
         char letter;
@@ -334,8 +344,9 @@ TEST_F(SpecialplanRequest, DispatchByLawLetter)
         {'R', 'W', {{Kind::Preview, {first6490}}, {Kind::Preview, {second6490}}}},
         {'S', 'P', {{Kind::Print, {first4246, second4246}}, {Kind::Print, {first4246, second4246}}}},
         {'S', 'W', {{Kind::Preview, {first4246, second4246}}, {Kind::Preview, {first4246, second4246}}}},
+        {'E', 'P', {{Kind::Print, {first2705}}, {Kind::Print, {second2705}}, {Kind::Print, {first2705}}, {Kind::Print, {second2705}}}},
+        {'E', 'W', {{Kind::Preview, {first2705}}, {Kind::Preview, {second2705}}, {Kind::Preview, {first2705}}, {Kind::Preview, {second2705}}}},
         // The requests of these regimes are not built yet: like an unknown letter, nothing.
-        {'E', 'P', {}},
         {'T', 'P', {}},
         {'U', 'W', {}},
         {'X', 'P', {}},
@@ -420,7 +431,7 @@ TEST_F(SpecialplanRequest, MissingRequestFileGivesTheButtonBackIssue16)
     {
         char letter;
         QString file;
-    } requests[] = {{'R', u"PED6490.txt"_s}, {'S', u"PED4246.txt"_s}};
+    } requests[] = {{'R', u"PED6490.txt"_s}, {'S', u"PED4246.txt"_s}, {'E', u"PED2705.txt"_s}};
     for (const auto &request : requests) {
         for (const char mode : {'P', 'W'}) {
             SCOPED_TRACE(std::string("law letter ") + request.letter + " mode " + mode);
@@ -469,6 +480,60 @@ TEST_F(SpecialplanRequest, LawPagesShowTheRequestFileOnLetterPaper)
     EXPECT_EQ(textOf(output.jobs[0].pages.at(0), u"QRmuni"), u"PORTO NOVO"_s);
     EXPECT_TRUE(textOf(output.jobs[0].pages.at(0), u"QRmonta").isEmpty());
     EXPECT_TRUE(textOf(output.jobs[0].pages.at(1), u"QRproc").isEmpty());
+}
+
+// Law letter "E": "PF" in columns 171-172 marks a person: "CPF:" and no registration line;
+// anything else, lower-case "pf" too, is a company with the template's captions.
+TEST_F(SpecialplanRequest, SpecialRequestIdentifiesAPersonOrACompany)
+{
+    const struct
+    {
+        QByteArray number;
+        QString label;
+        QString registrationLabel;
+        QString registration;
+    } cases[] = {
+        {"PF 123.456.789-01", u"CPF:"_s, u" "_s, u" "_s},
+        {"12.345.678/0001-90", u"CNPJ :"_s, u"INSCRIÇÃO :"_s, u"1234567890"_s},
+        {"pf 123.456.789-01", u"CNPJ :"_s, u"INSCRIÇÃO :"_s, u"1234567890"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number.constData());
+        output.jobs.clear();
+        writeCase('E', 'P');
+        host.writeLines(u"PED2705.txt"_s, {kIdentification.leftJustified(170, ' ') + c.number.leftJustified(18, ' ') + "1234567890", kRequest2705});
+        specialplan::TForm1 launcher;
+        launcher.ui.Button3->click();
+        ASSERT_EQ(output.jobs.size(), 4);
+        const dockit::report::Page &first = output.jobs[0].pages.at(0);
+        EXPECT_EQ(textOf(first, u"QRLabcpf"), c.label);
+        EXPECT_EQ(textOf(first, u"QRCnpj"), QString::fromLatin1(c.number.leftJustified(18, ' ')));
+        EXPECT_EQ(textOf(first, u"QRLabinscr"), c.registrationLabel);
+        EXPECT_EQ(textOf(first, u"QRInscr"), c.registration);
+    }
+}
+
+TEST_F(SpecialplanRequest, SpecialRequestPagesShowTheRequestFile)
+{
+    writeCase('E', 'P');
+    specialplan::TForm1 launcher;
+    launcher.ui.Button3->click();
+    ASSERT_EQ(output.jobs.size(), 4);
+    for (const int pair : {0, 2}) {
+        const dockit::report::Page &first = output.jobs[pair].pages.at(0);
+        const dockit::report::Page &second = output.jobs[pair + 1].pages.at(0);
+        EXPECT_EQ(first.sizeMm, QSizeF(210.0, 297.0));
+        EXPECT_EQ(textOf(first, u"QRNome"), QString::fromLatin1(kIdentification.left(70)));
+        EXPECT_EQ(textOf(first, u"QRMuni"), QString::fromLatin1(QByteArray("PORTO NOVO").leftJustified(30, ' ')));
+        EXPECT_EQ(textOf(first, u"QRProca"), u"2010.001.000123-45  "_s);
+        EXPECT_EQ(textOf(first, u"QRVal"), QString::fromLatin1(QByteArray("125.000,00").rightJustified(22, ' ')));
+        EXPECT_EQ(textOf(first, u"QRParc"), u"060"_s);
+        EXPECT_EQ(textOf(first, u"QRLabel96"), u"atualização monetária pela UFIR-TK, ou   outro   índice  que  venha   substituí-la, "_s);
+        EXPECT_EQ(textOf(second, u"QRProcb"), u"2010.001.000123-45  "_s) << "copied from the first page";
+        EXPECT_EQ(textOf(second, u"QRData"), QString::fromLatin1(QByteArray("Porto Novo, 12 de maio de 2026").leftJustified(45, ' ')));
+        EXPECT_EQ(textOf(second, u"QRResp"), QString::fromLatin1(QByteArray("JOSE DA SILVA").leftJustified(68, ' ')));
+        EXPECT_EQ(textOf(second, u"QRrespcpf"), u"123.456.789-01"_s);
+    }
 }
 
 } // namespace

@@ -99,4 +99,26 @@ TEST(SpecialplanE2E, LawRequestIsTwoJobsOfBothPages)
     }
 }
 
+// Law letter "E": four single-page jobs, the first page, the second, the first, the second.
+TEST(SpecialplanE2E, SpecialRequestIsFourSinglePageJobs)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray("E") + QByteArray(64, ' ') + "P";
+    control = control.leftJustified(99, ' ') + "4";
+    desk.writeLines(u"PARAM01.txt"_s, {control});
+    const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s, u"job-0004.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), pdfs);
+    for (int job = 0; job < 4; ++job) {
+        const QString pdf = desk.pdfPath(pdfs[job]);
+        ASSERT_EQ(pageCount(pdf), 1);
+        const QString text = pdfText(pdf, 1).simplified();
+        EXPECT_TRUE(text.contains(u"2009.001.000321-10"_s)) << text.toStdString();
+        const QString onlyHere = job % 2 == 0 ? u"188.888,10"_s : u"JOSÉ ANTÔNIO PEREIRA"_s;
+        EXPECT_TRUE(text.contains(onlyHere)) << job << ' ' << text.toStdString();
+    }
+}
+
 } // namespace

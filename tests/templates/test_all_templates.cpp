@@ -12,6 +12,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/VehicleListing.h"
 #include "regsearch/GenericListing.h"
+#include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
@@ -41,7 +42,8 @@ TEST(AllTemplates, LoadWithoutError)
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
-                                    u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s})
+                                    u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
+                                    u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -94,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       form<specialplan::TForm9>("specialplan_TForm9"),
                       requestPages<specialplan::TForm3, specialplan::TForm9>("specialplan_TForm3"),
                       form<specialplan::TFPed24246>("specialplan_TFPed24246"),
-                      requestPages<specialplan::TFPed14246, specialplan::TFPed24246>("specialplan_TFPed14246")),
+                      requestPages<specialplan::TFPed14246, specialplan::TFPed24246>("specialplan_TFPed14246"),
+                      form<specialplan::TFParcEsp2>("specialplan_TFParcEsp2"),
+                      requestPages<specialplan::TFParcEsp1, specialplan::TFParcEsp2>("specialplan_TFParcEsp1")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

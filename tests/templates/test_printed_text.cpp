@@ -17,6 +17,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 
@@ -130,6 +131,13 @@ QList<QByteArray> fullRequest4246()
             QByteArray(8, ' ') + kAmount + "888" + QByteArray(4, ' ') + kAmount + QByteArray(16, '8') + words(45)};
 }
 
+// PED2705.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest2705()
+{
+    return {words(70) + words(70) + words(30) + "88.888.888/8888-88" + QByteArray(10, '8'),
+            QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45) + words(68) + "888.888.888-88"};
+}
+
 struct DocumentCase
 {
     const char *name;
@@ -240,6 +248,23 @@ QList<DocumentCase> documents()
                          second.QuickRep1.print();
                      },
                      {{u"QRproc"_s, QByteArray(16, '8')}, {u"QRdata"_s, words(45)}}},
+        DocumentCase{"specialplan_TFParcEsp1", u"PED2705.txt"_s, fullRequest2705,
+                     [] {
+                         specialplan::TFParcEsp2 second;
+                         specialplan::TFParcEsp1(second).QuickRep1.print();
+                     },
+                     {{u"QRNome"_s, words(70)}, {u"QREnd"_s, words(70)}, {u"QRMuni"_s, words(30)},
+                      {u"QRCnpj"_s, "88.888.888/8888-88"}, {u"QRInscr"_s, QByteArray(10, '8')},
+                      {u"QRProca"_s, QByteArray(20, '8')}, {u"QRVal"_s, QByteArray(8, ' ') + kAmount},
+                      {u"QRParc"_s, "888"}}},
+        DocumentCase{"specialplan_TFParcEsp2", u"PED2705.txt"_s, fullRequest2705,
+                     [] {
+                         specialplan::TFParcEsp2 second;
+                         specialplan::TFParcEsp1(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRProcb"_s, QByteArray(20, '8')}, {u"QRData"_s, words(45)}, {u"QRResp"_s, words(68)},
+                      {u"QRrespcpf"_s, "888.888.888-88"}}},
     };
 }
 
