@@ -5,6 +5,7 @@
 #include "FuzzHost.h"
 
 #include "specialplan/Launcher.h"
+#include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
@@ -33,5 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     runRequest<specialplan::TForm3, specialplan::TForm9>(QStringLiteral("PED6490.txt"), data, size);
     runRequest<specialplan::TFPed14246, specialplan::TFPed24246>(QStringLiteral("PED4246.txt"), data, size);
     runRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>(QStringLiteral("PED2705.txt"), data, size);
+    dockit::fuzz::writeHostFile(QStringLiteral("PED123.txt"), data, size);
+    specialplan::TFPed2123 second;
+    specialplan::TFPed1123 first(second, "U");
+    dockit::fuzz::runToPages(first.QuickRep1);
+    dockit::fuzz::runToPages(second.QuickRep1);
     return 0;
 }

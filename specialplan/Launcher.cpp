@@ -4,6 +4,7 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/report/Printable.h"
+#include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
@@ -64,9 +65,12 @@ void previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, s
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : dockit::LauncherWindow(parent), QRCompositeReport1(u"PEDIDO DE PARCELAMENTO - LEI 4246"_s, compositePaper())
+    : dockit::LauncherWindow(parent),
+      QRCompositeReport1(u"PEDIDO DE PARCELAMENTO - LEI 4246"_s, compositePaper()),
+      QRCompositeReport2(u"PEDIDO DE PARCELAMENTO - LEI COMPLEMENTAR 123"_s, compositePaper())
 {
     QRCompositeReport1.onAddReports = [this] { QRCompositeReport1AddReports(); };
+    QRCompositeReport2.onAddReports = [this] { QRCompositeReport2AddReports(); };
     ui.setupUi(this);
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
@@ -168,6 +172,11 @@ Jobs TForm1::requestJobs()
         m_ped14246 = new TFPed14246(*m_ped24246);
         return {&QRCompositeReport1, &QRCompositeReport1};
     }
+    if (dockit::records::equals(m_lawLetter, u"T") || dockit::records::equals(m_lawLetter, u"U")) {
+        m_ped2123 = new TFPed2123;
+        m_ped1123 = new TFPed1123(*m_ped2123, m_lawLetter);
+        return {&QRCompositeReport2, &QRCompositeReport2};
+    }
     return {};
 }
 
@@ -175,6 +184,12 @@ void TForm1::QRCompositeReport1AddReports()
 {
     QRCompositeReport1.addReport(m_ped14246->QuickRep1);
     QRCompositeReport1.addReport(m_ped24246->QuickRep1);
+}
+
+void TForm1::QRCompositeReport2AddReports()
+{
+    QRCompositeReport2.addReport(m_ped1123->QuickRep1);
+    QRCompositeReport2.addReport(m_ped2123->QuickRep1);
 }
 
 // Busy cursor and the button disabled while the jobs are produced; whatever happens, through

@@ -10,7 +10,9 @@
 
 namespace specialplan {
 
+class TFPed1123;
 class TFPed14246;
+class TFPed2123;
 class TFPed24246;
 
 // The launcher of a special instalment plan for one tax-enforcement process: the law and
@@ -26,9 +28,12 @@ public:
     void Button1Click();
     void Button3Click();
     void QRCompositeReport1AddReports();
+    void QRCompositeReport2AddReports();
 
     // Joins the two pages of the request under law 4246 into one job on Letter paper.
     dockit::report::CompositeReport QRCompositeReport1;
+    // Joins the two pages of the request under complementary law 123 into one job on Letter.
+    dockit::report::CompositeReport QRCompositeReport2;
 
     const dockit::records::Text &outputMode() const { return m_outputMode; }
     // Which regime's request the request button prints; the request forms read it too.
@@ -49,6 +54,8 @@ private:
     // The request pages the request button created last: the composite joins these.
     TFPed14246 *m_ped14246 = nullptr;
     TFPed24246 *m_ped24246 = nullptr;
+    TFPed1123 *m_ped1123 = nullptr;
+    TFPed2123 *m_ped2123 = nullptr;
 };
 
 } // namespace specialplan

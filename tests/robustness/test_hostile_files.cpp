@@ -15,6 +15,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
@@ -112,6 +113,16 @@ int printRequest(const QString &pdf)
     return sink.pages;
 }
 
+// The request under complementary law 123 as law letter "U" asks for it.
+int printRequest123(const QString &pdf)
+{
+    specialplan::TFPed2123 second;
+    specialplan::TFPed1123 first(second, "U");
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { first.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -134,6 +145,7 @@ const Form kEveryForm[] = {
     {"specialplan TForm3", u"PED6490.txt"_s, printRequest<specialplan::TForm3, specialplan::TForm9>},
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
     {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
+    {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -307,6 +307,10 @@ const QByteArray kRequest2705 = QByteArray("2010.001.000123-45  ") + QByteArray(
                                 + QByteArray("Porto Novo, 12 de maio de 2026").leftJustified(45, ' ')
                                 + QByteArray("JOSE DA SILVA").leftJustified(68, ' ') + "123.456.789-01";
 
+// PED123.txt line 2: process 1-20, total debt 21-42, instalments 43-45, place and date 46-90.
+const QByteArray kRequest123 = QByteArray("2010.001.000777-00  ") + QByteArray("98.765,43").rightJustified(22, ' ') + "120"
+                               + "Porto Novo, 12 de maio de 2026";
+
 struct SpecialplanRequest : SpecialplanLauncher
 {
     void writeCase(char lawLetter, char mode)
@@ -318,6 +322,7 @@ struct SpecialplanRequest : SpecialplanLauncher
         host.writeLines(u"PED6490.txt"_s, {kIdentification, kRequest, "ignored third line"});
         host.writeLines(u"PED4246.txt"_s, {kIdentification, kRequest4246, "ignored third line"});
         host.writeLines(u"PED2705.txt"_s, {kIdentification2705, kRequest2705, "ignored third line"});
+        host.writeLines(u"PED123.txt"_s, {kIdentification, kRequest123, "ignored third line"});
     }
 };
 
@@ -334,6 +339,7 @@ TEST_F(SpecialplanRequest, DispatchByLawLetter)
     const QString first6490 = u"QRlit"_s, second6490 = u"QRFaturamento"_s;
     const QString first4246 = u"QRmonta"_s, second4246 = u"QRproc"_s;
     const QString first2705 = u"QRParc"_s, second2705 = u"QRProcb"_s;
+    const QString first123 = u"QRLinha1"_s, second123 = u"QRMemo2"_s;
     const struct
     {
         char letter;
@@ -346,9 +352,11 @@ TEST_F(SpecialplanRequest, DispatchByLawLetter)
         {'S', 'W', {{Kind::Preview, {first4246, second4246}}, {Kind::Preview, {first4246, second4246}}}},
         {'E', 'P', {{Kind::Print, {first2705}}, {Kind::Print, {second2705}}, {Kind::Print, {first2705}}, {Kind::Print, {second2705}}}},
         {'E', 'W', {{Kind::Preview, {first2705}}, {Kind::Preview, {second2705}}, {Kind::Preview, {first2705}}, {Kind::Preview, {second2705}}}},
-        // The requests of these regimes are not built yet: like an unknown letter, nothing.
-        {'T', 'P', {}},
-        {'U', 'W', {}},
+        {'T', 'P', {{Kind::Print, {first123, second123}}, {Kind::Print, {first123, second123}}}},
+        {'T', 'W', {{Kind::Preview, {first123, second123}}, {Kind::Preview, {first123, second123}}}},
+        {'U', 'P', {{Kind::Print, {first123, second123}}, {Kind::Print, {first123, second123}}}},
+        {'U', 'W', {{Kind::Preview, {first123, second123}}, {Kind::Preview, {first123, second123}}}},
+        {'u', 'P', {}},
         {'X', 'P', {}},
         {' ', 'W', {}},
     };
@@ -431,7 +439,7 @@ TEST_F(SpecialplanRequest, MissingRequestFileGivesTheButtonBackIssue16)
     {
         char letter;
         QString file;
-    } requests[] = {{'R', u"PED6490.txt"_s}, {'S', u"PED4246.txt"_s}, {'E', u"PED2705.txt"_s}};
+    } requests[] = {{'R', u"PED6490.txt"_s}, {'S', u"PED4246.txt"_s}, {'E', u"PED2705.txt"_s}, {'T', u"PED123.txt"_s}};
     for (const auto &request : requests) {
         for (const char mode : {'P', 'W'}) {
             SCOPED_TRACE(std::string("law letter ") + request.letter + " mode " + mode);
@@ -533,6 +541,58 @@ TEST_F(SpecialplanRequest, SpecialRequestPagesShowTheRequestFile)
         EXPECT_EQ(textOf(second, u"QRData"), QString::fromLatin1(QByteArray("Porto Novo, 12 de maio de 2026").leftJustified(45, ' ')));
         EXPECT_EQ(textOf(second, u"QRResp"), QString::fromLatin1(QByteArray("JOSE DA SILVA").leftJustified(68, ' ')));
         EXPECT_EQ(textOf(second, u"QRrespcpf"), u"123.456.789-01"_s);
+    }
+}
+
+// Law letters "T" and "U": the letter's title, clause 2 and deadline whatever lines the file
+// has (issue 16: with a one-line file "U" printed the wording of "T"); the instalment sentence
+// and the date come from line 2.
+TEST_F(SpecialplanRequest, ComplementaryLawRequestWordingByLawLetter)
+{
+    const QString sentence = u"(  120 )  parcelas  mensais    e  sucessivas,  de  acordo com o permitido naquele diploma legal."_s;
+    const struct
+    {
+        char letter;
+        bool twoLines;
+        QString title;
+        QString clause2;
+        QString deadline;
+    } cases[] = {
+        {'T', true, u"PEDIDO DE PARCELAMENTO - LEI COMPLEMENTAR  FEDERAL 123 de 14.12.2006"_s,
+         u"2. que esta ciente do conteúdo da Res. ORVALENHA n 2342/2007, e das consequências do inadimplimento "_s,
+         u"30 de julho de 2007 e comprovar o pagamento até 5 de agosto de 2007;"_s},
+        {'U', true, u"PEDIDO DE PARCELAMENTO ESPECIAL - LEI COMPLEMENTAR  FEDERAL 123 de 14.12.2006"_s,
+         u"2. que esta ciente do conteúdo da Res. ORVALENHA n 2574/2009, e das consequências do inadimplimento"_s,
+         u"30 de janeiro de 2009."_s},
+        {'U', false, u"PEDIDO DE PARCELAMENTO ESPECIAL - LEI COMPLEMENTAR  FEDERAL 123 de 14.12.2006"_s,
+         u"2. que esta ciente do conteúdo da Res. ORVALENHA n 2574/2009, e das consequências do inadimplimento"_s,
+         u"30 de janeiro de 2009."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("law letter ") + c.letter + (c.twoLines ? " two lines" : " one line"));
+        output.jobs.clear();
+        writeCase(c.letter, 'P');
+        if (!c.twoLines)
+            host.writeLines(u"PED123.txt"_s, {kIdentification});
+        specialplan::TForm1 launcher;
+        launcher.ui.Button3->click();
+        ASSERT_EQ(output.jobs.size(), 2);
+        for (const RecordedJob &job : output.jobs) {
+            ASSERT_EQ(job.pages.size(), 2) << "the first page's band, taller than the page, prints once";
+            EXPECT_EQ(job.pages[0].sizeMm, QSizeF(215.9, 279.4));
+            const dockit::report::Page &first = job.pages[0];
+            EXPECT_EQ(textOf(first, u"QRPedlei"), c.title);
+            EXPECT_EQ(textOf(first, u"QRres1"), c.clause2);
+            EXPECT_EQ(textOf(first, u"QRPeriodo"), c.deadline);
+            EXPECT_EQ(textOf(first, u"QRnome"), QString::fromLatin1(kIdentification.left(70)));
+            EXPECT_EQ(textOf(first, u"QRLinha1").isEmpty(), !c.twoLines);
+            if (c.twoLines) {
+                EXPECT_EQ(textOf(first, u"QRLinha1"), sentence);
+                EXPECT_EQ(textOf(first, u"QRProc"), u"2010.001.000777-00  "_s);
+                EXPECT_EQ(textOf(first, u"QRVal"), QString::fromLatin1(QByteArray("98.765,43").rightJustified(22, ' ')));
+                EXPECT_EQ(textOf(job.pages[1], u"QRdata"), u"Porto Novo, 12 de maio de 2026"_s);
+            }
+        }
     }
 }
 

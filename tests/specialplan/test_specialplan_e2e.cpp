@@ -121,4 +121,28 @@ TEST(SpecialplanE2E, SpecialRequestIsFourSinglePageJobs)
     }
 }
 
+// Law letter "U": two jobs of both pages on Letter paper, the special plan's title on page 1.
+TEST(SpecialplanE2E, ComplementaryLawRequestIsTwoJobsOfBothPages)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray("U") + QByteArray(64, ' ') + "P";
+    control = control.leftJustified(99, ' ') + "4";
+    desk.writeLines(u"PARAM01.txt"_s, {control});
+    const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), pdfs);
+    for (const QString &name : pdfs) {
+        const QString pdf = desk.pdfPath(name);
+        ASSERT_EQ(pageCount(pdf), 2);
+        EXPECT_NEAR(pageSizePoints(pdf).height(), 792.0, 1.0) << "Letter";
+        const QString first = pdfText(pdf, 1).simplified();
+        EXPECT_TRUE(first.contains(u"PEDIDO DE PARCELAMENTO ESPECIAL - LEI COMPLEMENTAR FEDERAL 123"_s)) << first.toStdString();
+        EXPECT_TRUE(first.contains(u"77.430,18"_s)) << first.toStdString();
+        const QString second = pdfText(pdf, 2).simplified();
+        EXPECT_TRUE(second.contains(u"São João do Monte, 20 de dezembro de 2026"_s)) << second.toStdString();
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/VehicleListing.h"
 #include "regsearch/GenericListing.h"
+#include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
@@ -43,7 +44,8 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
-                                    u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s})
+                                    u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -98,7 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                       form<specialplan::TFPed24246>("specialplan_TFPed24246"),
                       requestPages<specialplan::TFPed14246, specialplan::TFPed24246>("specialplan_TFPed14246"),
                       form<specialplan::TFParcEsp2>("specialplan_TFParcEsp2"),
-                      requestPages<specialplan::TFParcEsp1, specialplan::TFParcEsp2>("specialplan_TFParcEsp1")),
+                      requestPages<specialplan::TFParcEsp1, specialplan::TFParcEsp2>("specialplan_TFParcEsp1"),
+                      form<specialplan::TFPed2123>("specialplan_TFPed2123"),
+                      FormCase{"specialplan_TFPed1123", [] {
+                                   auto second = std::make_unique<specialplan::TFPed2123>();
+                                   auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
+                                   second.release()->setParent(first.get());
+                                   return std::unique_ptr<QObject>(std::move(first));
+                               }}),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

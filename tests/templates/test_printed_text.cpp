@@ -17,6 +17,7 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
@@ -136,6 +137,12 @@ QList<QByteArray> fullRequest2705()
 {
     return {words(70) + words(70) + words(30) + "88.888.888/8888-88" + QByteArray(10, '8'),
             QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45) + words(68) + "888.888.888-88"};
+}
+
+// PED123.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest123()
+{
+    return {words(70) + words(70) + words(30), QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45)};
 }
 
 struct DocumentCase
@@ -265,6 +272,20 @@ QList<DocumentCase> documents()
                      },
                      {{u"QRProcb"_s, QByteArray(20, '8')}, {u"QRData"_s, words(45)}, {u"QRResp"_s, words(68)},
                       {u"QRrespcpf"_s, "888.888.888-88"}}},
+        DocumentCase{"specialplan_TFPed1123_U", u"PED123.txt"_s, fullRequest123,
+                     [] {
+                         specialplan::TFPed2123 second;
+                         specialplan::TFPed1123(second, "U").QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRProc"_s, QByteArray(20, '8')}, {u"QRVal"_s, QByteArray(8, ' ') + kAmount}}},
+        DocumentCase{"specialplan_TFPed2123", u"PED123.txt"_s, fullRequest123,
+                     [] {
+                         specialplan::TFPed2123 second;
+                         specialplan::TFPed1123(second, "T").QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRdata"_s, words(45)}}},
     };
 }
 
