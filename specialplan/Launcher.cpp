@@ -48,20 +48,6 @@ dockit::report::PageSetup compositePaper()
     return letter;
 }
 
-// Opens the preview of jobs[next]; the next one opens when it closes, and after the last the
-// button comes back. A failure shows its error box and gives the button back.
-void previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, std::size_t next)
-{
-    auto enableAgain = qScopeGuard([pressed] {
-        if (pressed)
-            pressed->setEnabled(true);
-    });
-    if (next == jobs.size())
-        return;
-    jobs[next]->preview([pressed, jobs, next] { Application::guarded([&] { previewInTurn(pressed, jobs, next + 1); }); });
-    enableAgain.dismiss();
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -190,6 +176,30 @@ void TForm1::QRCompositeReport2AddReports()
 {
     QRCompositeReport2.addReport(m_ped1123->QuickRep1);
     QRCompositeReport2.addReport(m_ped2123->QuickRep1);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    dockit::LauncherWindow::closeEvent(event);
+}
+
+// After the last preview the button comes back; a failure shows its error box and gives the
+// button back too.
+void TForm1::previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, std::size_t next)
+{
+    auto enableAgain = qScopeGuard([pressed] {
+        if (pressed)
+            pressed->setEnabled(true);
+    });
+    if (next == jobs.size() || m_closing)
+        return;
+    QPointer<TForm1> launcher(this);
+    jobs[next]->preview([launcher, pressed, jobs, next] {
+        if (launcher)
+            Application::guarded([&] { launcher->previewInTurn(pressed, jobs, next + 1); });
+    });
+    enableAgain.dismiss();
 }
 
 // Busy cursor and the button disabled while the jobs are produced; whatever happens, through

@@ -3,7 +3,11 @@
 
 #include "specialplan/Launcher.h"
 
+#include "dockit/report/PreviewWindow.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -594,6 +598,48 @@ TEST_F(SpecialplanRequest, ComplementaryLawRequestWordingByLawLetter)
             }
         }
     }
+}
+
+QList<dockit::report::PreviewWindow *> openPreviews()
+{
+    QList<dockit::report::PreviewWindow *> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *preview = qobject_cast<dockit::report::PreviewWindow *>(widget); preview && preview->isVisible())
+            open.append(preview);
+    }
+    return open;
+}
+
+// With someone at the screen the request's second preview opens when the first closes, and
+// the button comes back after the last. Closing the launcher over the first preview ends the
+// chain: no second preview opens behind a closed launcher.
+TEST_F(SpecialplanRequest, PreviewsComeInTurnAndClosingTheLauncherEndsTheChain)
+{
+    writeCase('R', 'W');
+    dockit::report::Output::install(nullptr);
+    Application::setUnattended(false);
+    const auto restore = qScopeGuard([this] { dockit::report::Output::install(&output); });
+    {
+        specialplan::TForm1 launcher;
+        launcher.show();
+        launcher.ui.Button3->click();
+        QList<dockit::report::PreviewWindow *> open = openPreviews();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_FALSE(launcher.ui.Button3->isEnabled());
+        open[0]->close();
+        open = openPreviews();
+        ASSERT_EQ(open.size(), 1) << "the second page's preview";
+        EXPECT_FALSE(launcher.ui.Button3->isEnabled());
+        open[0]->close();
+        EXPECT_TRUE(openPreviews().isEmpty());
+        EXPECT_TRUE(launcher.ui.Button3->isEnabled());
+    }
+    specialplan::TForm1 launcher;
+    launcher.show();
+    launcher.ui.Button3->click();
+    ASSERT_EQ(openPreviews().size(), 1);
+    launcher.close();
+    EXPECT_TRUE(openPreviews().isEmpty());
 }
 
 } // namespace
