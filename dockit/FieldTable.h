@@ -16,7 +16,7 @@ struct FieldColumns
     int line;
     int start;
     int width;
-    QStringView copy1;
+    QStringView copy1 = {};
     QStringView copy2 = {};
 };
 

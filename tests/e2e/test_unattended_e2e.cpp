@@ -49,6 +49,8 @@ TEST(Unattended, MissingOrUnreadableHostFileEndsWithFiveIssue11)
         {"projsheet", "Button1", "calc90.txt"},
         {"parcelam", "Botao1", "Velp.txt"},
         {"anistia", "Button1", "Velp.txt"},
+        {"specialplan", "Button1", "Velp.txt"},
+        {"specialplan", "Button3", "PED6490.txt"},
     };
     for (const HostFileCase &c : cases) {
         const QString program = QString::fromLatin1(c.program);

@@ -35,6 +35,7 @@ dockit::LauncherWindow *create_feeguide();
 dockit::LauncherWindow *create_projsheet();
 dockit::LauncherWindow *create_parcelam();
 dockit::LauncherWindow *create_anistia();
+dockit::LauncherWindow *create_specialplan();
 } // namespace launchers
 
 namespace {
@@ -97,6 +98,14 @@ void anistiaAtFullWidth(const HostFolder &host)
     host.writeLines(u"PARAM01.txt"_s, {control});
 }
 
+// specialplan's law text and process number at their full width, with the fee-waiver line.
+void specialplanAtFullWidth(const HostFolder &host)
+{
+    QByteArray control = "R" + QByteArray(38, 'W') + QByteArray(17, '8') + "G11111111P";
+    control = control.leftJustified(99, ' ') + "4";
+    host.writeLines(u"PARAM01.txt"_s, {control});
+}
+
 struct LauncherCase
 {
     const char *name;
@@ -122,6 +131,8 @@ const LauncherCase kLaunchers[] = {
     {"parcelam_2705_fullWidth", "parcelam", launchers::create_parcelam, parcelamAtFullWidth('2')},
     {"anistia_sample", "anistia", launchers::create_anistia, sample("anistia")},
     {"anistia_fullWidth", "anistia", launchers::create_anistia, anistiaAtFullWidth},
+    {"specialplan_sample", "specialplan", launchers::create_specialplan, sample("specialplan")},
+    {"specialplan_fullWidth", "specialplan", launchers::create_specialplan, specialplanAtFullWidth},
 };
 
 // Where a label's text stands in the window: from its first to its last printed character,

@@ -19,6 +19,10 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request123.h"
+#include "specialplan/Request2705.h"
+#include "specialplan/Request4246.h"
+#include "specialplan/Request6490.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +128,28 @@ int printInstalmentRequest(const QString &pdf)
     return pages;
 }
 
+// A request's first page reads its file when its report starts, filling its second page too;
+// what fails there is an error box, as the launcher shows it.
+template <typename First, typename Second>
+int printRequest(const QString &pdf)
+{
+    Second second;
+    First first(second);
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { first.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
+// The request under complementary law 123 as law letter "U" asks for it.
+int printRequest123(const QString &pdf)
+{
+    specialplan::TFPed2123 second;
+    specialplan::TFPed1123 first(second, "U");
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { first.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -146,6 +172,10 @@ const Form kEveryForm[] = {
     {"parcelam TForm3", u"PARCAPED.txt"_s, printForm<parcelam::TForm3>},
     {"parcelam TForm5", u"Parcjped.txt"_s, printForm<parcelam::TForm5>},
     {"anistia TFReq22 and TFReq52", u"REAN4383.txt"_s, printInstalmentRequest},
+    {"specialplan TForm3", u"PED6490.txt"_s, printRequest<specialplan::TForm3, specialplan::TForm9>},
+    {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
+    {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
+    {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

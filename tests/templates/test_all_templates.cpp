@@ -15,6 +15,10 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/VehicleListing.h"
 #include "regsearch/GenericListing.h"
+#include "specialplan/Request123.h"
+#include "specialplan/Request2705.h"
+#include "specialplan/Request4246.h"
+#include "specialplan/Request6490.h"
 
 #include <QDirIterator>
 
@@ -31,7 +35,7 @@ namespace {
 TEST(AllTemplates, LoadWithoutError)
 {
     QStringList loaded;
-    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s, u"anistia"_s}) {
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s, u"anistia"_s, u"specialplan"_s}) {
         QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -42,7 +46,11 @@ TEST(AllTemplates, LoadWithoutError)
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
                                     u":/parcelam/AmicableRequest1744.xml"_s, u":/parcelam/JudicialRequest1744.xml"_s,
-                                    u":/anistia/InstalmentRequest.xml"_s, u":/anistia/InstalmentRequestSecondPage.xml"_s})
+                                    u":/anistia/InstalmentRequest.xml"_s, u":/anistia/InstalmentRequestSecondPage.xml"_s,
+                                    u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
+                                    u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
+                                    u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -70,6 +78,18 @@ FormCase instalmentRequest()
                     }};
 }
 
+// A request's first page binds its own names and its second page's.
+template <typename First, typename Second>
+FormCase requestPages(const char *name)
+{
+    return FormCase{name, [] {
+                        auto second = std::make_unique<Second>();
+                        auto first = std::make_unique<First>(*second);
+                        second.release()->setParent(first.get());
+                        return std::unique_ptr<QObject>(std::move(first));
+                    }};
+}
+
 class EveryForm : public ::testing::TestWithParam<FormCase>
 {
 };
@@ -92,7 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
                       form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
                       form<parcelam::TForm3>("parcelam_TForm3"), form<parcelam::TForm5>("parcelam_TForm5"),
-                      form<anistia::TFReq52>("TFReq52"), instalmentRequest()),
+                      form<anistia::TFReq52>("TFReq52"), instalmentRequest(),
+                      form<specialplan::TForm9>("specialplan_TForm9"),
+                      requestPages<specialplan::TForm3, specialplan::TForm9>("specialplan_TForm3"),
+                      form<specialplan::TFPed24246>("specialplan_TFPed24246"),
+                      requestPages<specialplan::TFPed14246, specialplan::TFPed24246>("specialplan_TFPed14246"),
+                      form<specialplan::TFParcEsp2>("specialplan_TFParcEsp2"),
+                      requestPages<specialplan::TFParcEsp1, specialplan::TFParcEsp2>("specialplan_TFParcEsp1"),
+                      form<specialplan::TFPed2123>("specialplan_TFPed2123"),
+                      FormCase{"specialplan_TFPed1123", [] {
+                                   auto second = std::make_unique<specialplan::TFPed2123>();
+                                   auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
+                                   second.release()->setParent(first.get());
+                                   return std::unique_ptr<QObject>(std::move(first));
+                               }}),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,6 +20,10 @@
 #include "regsearch/HistoryListing.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/VehicleListing.h"
+#include "specialplan/Request123.h"
+#include "specialplan/Request2705.h"
+#include "specialplan/Request4246.h"
+#include "specialplan/Request6490.h"
 
 #include <functional>
 #include <memory>
@@ -115,6 +119,33 @@ QList<QByteArray> fullRelease()
         line({}),
         line({}),
     };
+}
+
+// PED6490.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest6490()
+{
+    return {words(70) + words(70) + words(30),
+            kAmount + words(20) + QByteArray(10, ' ') + kAmount + QByteArray(16, '8') + words(25)};
+}
+
+// PED4246.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest4246()
+{
+    return {words(70) + words(70) + words(30),
+            QByteArray(8, ' ') + kAmount + "888" + QByteArray(4, ' ') + kAmount + QByteArray(16, '8') + words(45)};
+}
+
+// PED2705.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest2705()
+{
+    return {words(70) + words(70) + words(30) + "88.888.888/8888-88" + QByteArray(10, '8'),
+            QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45) + words(68) + "888.888.888-88"};
+}
+
+// PED123.txt: the identification line and the request line, every field at its full width.
+QList<QByteArray> fullRequest123()
+{
+    return {words(70) + words(70) + words(30), QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45)};
 }
 
 struct DocumentCase
@@ -256,6 +287,68 @@ QList<DocumentCase> documents()
         DocumentCase{"TFReq52", u"REAN4383.txt"_s, fullRequest, instalmentRequest("14", "2", true),
                      {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
                       {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"specialplan_TForm3", u"PED6490.txt"_s, fullRequest6490,
+                     [] {
+                         specialplan::TForm9 second;
+                         specialplan::TForm3(second).QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRdiv"_s, kAmount}, {u"QRlit"_s, words(20)}}},
+        // The second page is filled by its first: both print, the second page is the last job.
+        DocumentCase{"specialplan_TForm9", u"PED6490.txt"_s, fullRequest6490,
+                     [] {
+                         specialplan::TForm9 second;
+                         specialplan::TForm3(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRFaturamento"_s, kAmount + '.'}, {u"QRProcadm"_s, QByteArray(16, '8')},
+                      {u"QRDataext"_s, words(25)}}},
+        DocumentCase{"specialplan_TFPed14246", u"PED4246.txt"_s, fullRequest4246,
+                     [] {
+                         specialplan::TFPed24246 second;
+                         specialplan::TFPed14246(second).QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRdiv"_s, QByteArray(8, ' ') + kAmount}, {u"QRparc"_s, "888"},
+                      {u"QRmonta"_s, QByteArray(4, ' ') + kAmount}}},
+        DocumentCase{"specialplan_TFPed24246", u"PED4246.txt"_s, fullRequest4246,
+                     [] {
+                         specialplan::TFPed24246 second;
+                         specialplan::TFPed14246(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRproc"_s, QByteArray(16, '8')}, {u"QRdata"_s, words(45)}}},
+        DocumentCase{"specialplan_TFParcEsp1", u"PED2705.txt"_s, fullRequest2705,
+                     [] {
+                         specialplan::TFParcEsp2 second;
+                         specialplan::TFParcEsp1(second).QuickRep1.print();
+                     },
+                     {{u"QRNome"_s, words(70)}, {u"QREnd"_s, words(70)}, {u"QRMuni"_s, words(30)},
+                      {u"QRCnpj"_s, "88.888.888/8888-88"}, {u"QRInscr"_s, QByteArray(10, '8')},
+                      {u"QRProca"_s, QByteArray(20, '8')}, {u"QRVal"_s, QByteArray(8, ' ') + kAmount},
+                      {u"QRParc"_s, "888"}}},
+        DocumentCase{"specialplan_TFParcEsp2", u"PED2705.txt"_s, fullRequest2705,
+                     [] {
+                         specialplan::TFParcEsp2 second;
+                         specialplan::TFParcEsp1(second).QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRProcb"_s, QByteArray(20, '8')}, {u"QRData"_s, words(45)}, {u"QRResp"_s, words(68)},
+                      {u"QRrespcpf"_s, "888.888.888-88"}}},
+        DocumentCase{"specialplan_TFPed1123_U", u"PED123.txt"_s, fullRequest123,
+                     [] {
+                         specialplan::TFPed2123 second;
+                         specialplan::TFPed1123(second, "U").QuickRep1.print();
+                     },
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRProc"_s, QByteArray(20, '8')}, {u"QRVal"_s, QByteArray(8, ' ') + kAmount}}},
+        DocumentCase{"specialplan_TFPed2123", u"PED123.txt"_s, fullRequest123,
+                     [] {
+                         specialplan::TFPed2123 second;
+                         specialplan::TFPed1123(second, "T").QuickRep1.print();
+                         second.QuickRep1.print();
+                     },
+                     {{u"QRdata"_s, words(45)}}},
     };
 }
 

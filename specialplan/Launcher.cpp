@@ -1,0 +1,226 @@
+#include "specialplan/Launcher.h"
+
+#include "dockit/ControlRecord.h"
+#include "dockit/PaymentDocument.h"
+#include "dockit/platform/Application.h"
+#include "dockit/report/Printable.h"
+#include "specialplan/Request123.h"
+#include "specialplan/Request2705.h"
+#include "specialplan/Request4246.h"
+#include "specialplan/Request6490.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace specialplan {
+
+using dockit::ControlRecord;
+using dockit::platform::Application;
+using dockit::setCaption;
+namespace selector = dockit::selector;
+namespace layout = dockit::specialplanLayout;
+
+namespace {
+
+struct Refusal
+{
+    QStringView selector;
+    QString message;
+};
+
+// Column 57: "0" closes the payment document, "G" announces the fee waiver.
+constexpr dockit::ControlColumn kPaymentColumn{57};
+
+// The law letters whose law text the window shows.
+constexpr QStringView kKnownLaws[] = {u"R", u"S", u"E", u"T", u"U"};
+
+using Jobs = std::vector<dockit::report::Printable *>;
+
+// A composite job goes on its own paper: Letter, portrait, whatever its reports' own pages.
+dockit::report::PageSetup compositePaper()
+{
+    dockit::report::PageSetup letter;
+    letter.paperName = u"Letter"_s;
+    letter.paperSizeMm = QSizeF(215.9, 279.4);
+    return letter;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : dockit::LauncherWindow(parent),
+      QRCompositeReport1(u"PEDIDO DE PARCELAMENTO - LEI 4246"_s, compositePaper()),
+      QRCompositeReport2(u"PEDIDO DE PARCELAMENTO - LEI COMPLEMENTAR 123"_s, compositePaper())
+{
+    QRCompositeReport1.onAddReports = [this] { QRCompositeReport1AddReports(); };
+    QRCompositeReport2.onAddReports = [this] { QRCompositeReport2AddReports(); };
+    ui.setupUi(this);
+    setUpLauncher(ui.BitBtn1);
+    connectClick(ui.Button1, [this] { Button1Click(); });
+    connectClick(ui.Button3, [this] { Button3Click(); });
+    Application::guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate()
+{
+    m_outputMode = "P";
+    setCaption(ui.Opct, m_outputMode);
+    setCaption(ui.Mensagem, u" "_s);
+    showVersionDate(ui.a);
+    // Without a control file the window keeps its design captions, every button and mode P.
+    if (!dockit::records::fileExists(dockit::kControlFile))
+        return;
+    // The program selector counts on every line; everything else comes from the first line.
+    for (const dockit::records::Text &line : dockit::records::readLines(dockit::kControlFile))
+        readControlLine(line);
+}
+
+void TForm1::readControlLine(const dockit::records::Text &line)
+{
+    ++m_lineCount;
+    const ControlRecord control(line);
+    const Refusal refusals[] = {
+        {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"_s},
+        {selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO COMUM"_s},
+        {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
+        {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXAS DE SERVIÇOS"_s},
+        {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"_s},
+    };
+    for (const Refusal &refusal : refusals) {
+        if (control.is(dockit::kProgramSelector, refusal.selector)) {
+            Application::showMessage(refusal.message);
+            Application::requestEnd();
+        }
+    }
+    if (m_lineCount == 1)
+        takeFirstLine(line);
+}
+
+void TForm1::takeFirstLine(const dockit::records::Text &line)
+{
+    const ControlRecord control(line);
+    m_lawLetter = control.at(layout::lawLetter);
+    for (const QStringView law : kKnownLaws) {
+        if (control.is(layout::lawLetter, law))
+            setCaption(ui.Lei, control.at(layout::lawText));
+    }
+    setCaption(ui.Processo, control.at(layout::processNumber));
+
+    if (control.gateClosed(kPaymentColumn.start))
+        ui.Button1->setEnabled(false);
+    else if (control.is(kPaymentColumn, u"G"))
+        setCaption(ui.Mensagem, u"GRATUIDADE DE HONORÁRIOS"_s);
+
+    QAbstractButton *const gated[] = {ui.Button3, ui.Button4, ui.Button5, ui.Button6,
+                                      ui.Button7, ui.Button9, ui.Button10, ui.Button11};
+    int column = 58;
+    for (QAbstractButton *button : gated) {
+        if (control.gateClosed(column++))
+            button->setEnabled(false);
+    }
+
+    m_outputMode = control.outputMode(layout::outputMode, m_outputMode);
+    setCaption(ui.Opct, m_outputMode);
+}
+
+void TForm1::Button1Click()
+{
+    standardSequence(ui.Button1, m_outputMode,
+                     []() -> dockit::report::Report & { return (new dockit::TFVelp)->QuickRep1; });
+}
+
+// The request of the law letter's regime, its first page before its second. The second page
+// is created first: its first page fills it when the first page's report starts.
+void TForm1::Button3Click()
+{
+    produceInTurn(ui.Button3, requestJobs());
+}
+
+Jobs TForm1::requestJobs()
+{
+    if (dockit::records::equals(m_lawLetter, u"R")) {
+        auto *second = new TForm9;
+        auto *first = new TForm3(*second);
+        return {&first->QuickRep1, &second->QuickRep1};
+    }
+    // Each page a job of its own, the pair twice.
+    if (dockit::records::equals(m_lawLetter, u"E")) {
+        auto *second = new TFParcEsp2;
+        auto *first = new TFParcEsp1(*second);
+        return {&first->QuickRep1, &second->QuickRep1, &first->QuickRep1, &second->QuickRep1};
+    }
+    // The composite started twice: two jobs, each the first page then the second.
+    if (dockit::records::equals(m_lawLetter, u"S")) {
+        m_ped24246 = new TFPed24246;
+        m_ped14246 = new TFPed14246(*m_ped24246);
+        return {&QRCompositeReport1, &QRCompositeReport1};
+    }
+    if (dockit::records::equals(m_lawLetter, u"T") || dockit::records::equals(m_lawLetter, u"U")) {
+        m_ped2123 = new TFPed2123;
+        m_ped1123 = new TFPed1123(*m_ped2123, m_lawLetter);
+        return {&QRCompositeReport2, &QRCompositeReport2};
+    }
+    return {};
+}
+
+void TForm1::QRCompositeReport1AddReports()
+{
+    QRCompositeReport1.addReport(m_ped14246->QuickRep1);
+    QRCompositeReport1.addReport(m_ped24246->QuickRep1);
+}
+
+void TForm1::QRCompositeReport2AddReports()
+{
+    QRCompositeReport2.addReport(m_ped1123->QuickRep1);
+    QRCompositeReport2.addReport(m_ped2123->QuickRep1);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    dockit::LauncherWindow::closeEvent(event);
+}
+
+// After the last preview the button comes back; a failure shows its error box and gives the
+// button back too.
+void TForm1::previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, std::size_t next)
+{
+    auto enableAgain = qScopeGuard([pressed] {
+        if (pressed)
+            pressed->setEnabled(true);
+    });
+    if (next == jobs.size() || m_closing)
+        return;
+    QPointer<TForm1> launcher(this);
+    jobs[next]->preview([launcher, pressed, jobs, next] {
+        if (launcher)
+            Application::guarded([&] { launcher->previewInTurn(pressed, jobs, next + 1); });
+    });
+    enableAgain.dismiss();
+}
+
+// Busy cursor and the button disabled while the jobs are produced; whatever happens, through
+// an error box too, the default cursor and the button come back.
+void TForm1::produceInTurn(QAbstractButton *button, const Jobs &jobs)
+{
+    setCursor(Qt::WaitCursor);
+    button->setEnabled(false);
+    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
+    QPointer<QAbstractButton> pressed(button);
+    auto enableAgain = qScopeGuard([pressed] {
+        if (pressed)
+            pressed->setEnabled(true);
+    });
+    if (m_outputMode == "P") {
+        for (dockit::report::Printable *job : jobs)
+            job->print();
+    } else if (m_outputMode == "W") {
+        enableAgain.dismiss();
+        previewInTurn(pressed, jobs, 0);
+    }
+}
+
+} // namespace specialplan

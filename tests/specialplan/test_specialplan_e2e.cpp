@@ -1,0 +1,148 @@
+#include "e2e/Programs.h"
+
+#include <QSizeF>
+
+#include <gtest/gtest.h>
+
+using namespace dockit::e2e;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SpecialplanE2E, SamplePrintsItsPaymentDocument)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    const Finished run = desk.press(u"specialplan"_s, u"Button1"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+    const QString pdf = desk.pdfPath(u"job-0001.pdf"_s);
+    EXPECT_EQ(pageCount(pdf), 2) << "one page per payment record";
+    EXPECT_TRUE(pdfText(pdf, 1).contains(u"COMERCIAL ALVORADA DE ALIMENTOS LTDA"_s));
+}
+
+TEST(SpecialplanE2E, RefusesACaseMeantForAnotherProgram)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray("R") + QByteArray(98, ' ') + "3";
+    desk.writeLines(u"PARAM01.txt"_s, {control});
+    const Finished run = desk.press(u"specialplan"_s, u"Button1"_s);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.standardError.contains(QString(u" OPÇÃO SOLICITADA FOI ANISTIA\n"_s).toLocal8Bit()));
+    EXPECT_TRUE(desk.pdfs().isEmpty());
+}
+
+// Law letter "R": the request as two single-page jobs, its first page then its second, both
+// from the sample's PED6490.txt; previewed, the two previews come in the same order.
+TEST(SpecialplanE2E, ResolutionRequestIsTwoSinglePageJobs)
+{
+    const struct
+    {
+        char mode;
+        QStringList pdfs;
+    } cases[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("mode ") + c.mode);
+        Desk desk;
+        desk.copySample(u"specialplan"_s);
+        QByteArray control = QByteArray("R") + QByteArray(64, ' ') + c.mode;
+        control = control.leftJustified(99, ' ') + "4";
+        desk.writeLines(u"PARAM01.txt"_s, {control});
+        const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+        ASSERT_EQ(desk.pdfs(), c.pdfs);
+        const QString first = desk.pdfPath(c.pdfs[0]);
+        const QString second = desk.pdfPath(c.pdfs[1]);
+        EXPECT_EQ(pageCount(first), 1);
+        EXPECT_EQ(pageCount(second), 1);
+        EXPECT_NEAR(pageSizePoints(first).height(), 842.0, 1.0) << "A4";
+        const QString firstText = pdfText(first, 1).simplified();
+        EXPECT_TRUE(firstText.contains(u"COMERCIAL ALVORADA DE ALIMENTOS LTDA"_s)) << firstText.toStdString();
+        EXPECT_TRUE(firstText.contains(u"188.888,10"_s)) << firstText.toStdString();
+        const QString secondText = pdfText(second, 1).simplified();
+        EXPECT_TRUE(secondText.contains(u"42.310,55."_s)) << secondText.toStdString();
+        EXPECT_TRUE(secondText.contains(u"Teskova, 20 de dezembro de 2026"_s)) << secondText.toStdString();
+    }
+}
+
+// Law letter "S": two jobs, each on Letter paper with the first page then the second; in
+// preview mode two previews in the same order.
+TEST(SpecialplanE2E, LawRequestIsTwoJobsOfBothPages)
+{
+    const struct
+    {
+        char mode;
+        QStringList pdfs;
+    } cases[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("mode ") + c.mode);
+        Desk desk;
+        desk.copySample(u"specialplan"_s);
+        QByteArray control = QByteArray("S") + QByteArray(64, ' ') + c.mode;
+        control = control.leftJustified(99, ' ') + "4";
+        desk.writeLines(u"PARAM01.txt"_s, {control});
+        const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+        ASSERT_EQ(desk.pdfs(), c.pdfs);
+        for (const QString &name : c.pdfs) {
+            const QString pdf = desk.pdfPath(name);
+            ASSERT_EQ(pageCount(pdf), 2) << name.toStdString();
+            EXPECT_NEAR(pageSizePoints(pdf).height(), 792.0, 1.0) << "Letter";
+            const QString first = pdfText(pdf, 1).simplified();
+            EXPECT_TRUE(first.contains(u"188.888,10"_s)) << first.toStdString();
+            EXPECT_TRUE(first.contains(u"12.450,00"_s)) << first.toStdString();
+            const QString second = pdfText(pdf, 2).simplified();
+            EXPECT_TRUE(second.contains(u"2005.001.12345-6"_s)) << second.toStdString();
+            EXPECT_TRUE(second.contains(u"São João do Monte, 20 de dezembro de 2026"_s)) << second.toStdString();
+        }
+    }
+}
+
+// Law letter "E": four single-page jobs, the first page, the second, the first, the second.
+TEST(SpecialplanE2E, SpecialRequestIsFourSinglePageJobs)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray("E") + QByteArray(64, ' ') + "P";
+    control = control.leftJustified(99, ' ') + "4";
+    desk.writeLines(u"PARAM01.txt"_s, {control});
+    const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s, u"job-0004.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), pdfs);
+    for (int job = 0; job < 4; ++job) {
+        const QString pdf = desk.pdfPath(pdfs[job]);
+        ASSERT_EQ(pageCount(pdf), 1);
+        const QString text = pdfText(pdf, 1).simplified();
+        EXPECT_TRUE(text.contains(u"2009.001.000321-10"_s)) << text.toStdString();
+        const QString onlyHere = job % 2 == 0 ? u"188.888,10"_s : u"JOSÉ ANTÔNIO PEREIRA"_s;
+        EXPECT_TRUE(text.contains(onlyHere)) << job << ' ' << text.toStdString();
+    }
+}
+
+// Law letter "U": two jobs of both pages on Letter paper, the special plan's title on page 1.
+TEST(SpecialplanE2E, ComplementaryLawRequestIsTwoJobsOfBothPages)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray("U") + QByteArray(64, ' ') + "P";
+    control = control.leftJustified(99, ' ') + "4";
+    desk.writeLines(u"PARAM01.txt"_s, {control});
+    const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), pdfs);
+    for (const QString &name : pdfs) {
+        const QString pdf = desk.pdfPath(name);
+        ASSERT_EQ(pageCount(pdf), 2);
+        EXPECT_NEAR(pageSizePoints(pdf).height(), 792.0, 1.0) << "Letter";
+        const QString first = pdfText(pdf, 1).simplified();
+        EXPECT_TRUE(first.contains(u"PEDIDO DE PARCELAMENTO ESPECIAL - LEI COMPLEMENTAR FEDERAL 123"_s)) << first.toStdString();
+        EXPECT_TRUE(first.contains(u"77.430,18"_s)) << first.toStdString();
+        const QString second = pdfText(pdf, 2).simplified();
+        EXPECT_TRUE(second.contains(u"São João do Monte, 20 de dezembro de 2026"_s)) << second.toStdString();
+    }
+}
+
+} // namespace
