@@ -34,9 +34,9 @@ TFPed1123::TFPed1123(TFPed2123 &secondPage, dockit::records::Text lawLetter)
       m_secondPageFields(secondPage.QuickRep1, kSecondPageFields),
       m_QRLinha1(bind(kInstalments.copy1)),
       m_QRLinha2(bind(u"QRLinha2")),
-      m_QRPedlei(bind(u"QRPedlei")),
-      m_QRres1(bind(u"QRres1")),
-      m_QRPeriodo(bind(u"QRPeriodo"))
+      m_specialPlanWording{{{&bind(u"QRPedlei"), &bind(u"QRPedleiB")},
+                            {&bind(u"QRres1"), &bind(u"QRres1B")},
+                            {&bind(u"QRPeriodo"), &bind(u"QRPeriodoB")}}}
 {
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
 }
@@ -56,15 +56,14 @@ void TFPed1123::QuickRep1BeforePrint()
     }
 }
 
+// Law letter "U" is the special plan: its title, clause and deadline are the template's
+// hidden alternative wordings.
 void TFPed1123::showRegime()
 {
     if (!dockit::records::equals(m_lawLetter, u"U"))
         return;
-    m_QRPedlei.setCaption(dockit::records::toCp1252(
-        u"PEDIDO DE PARCELAMENTO ESPECIAL - LEI COMPLEMENTAR  FEDERAL 123 de 14.12.2006"));
-    m_QRres1.setCaption(dockit::records::toCp1252(
-        u"2. que esta ciente do conteúdo da Res. ORVALENHA n 2574/2009, e das consequências do inadimplimento"));
-    m_QRPeriodo.setCaption(dockit::records::toCp1252(u"30 de janeiro de 2009."));
+    for (const auto &[label, wording] : m_specialPlanWording)
+        label->setCaption(wording->caption());
 }
 
 void TFPed1123::composeInstalments(const dockit::records::Text &line)

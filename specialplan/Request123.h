@@ -4,6 +4,9 @@
 #include "dockit/ReportForm.h"
 #include "dockit/records/Records.h"
 
+#include <array>
+#include <utility>
+
 namespace specialplan {
 
 // The second page of the request under federal complementary law 123 of 2006: clause 7 and
@@ -33,9 +36,8 @@ private:
     dockit::FieldTable m_secondPageFields;
     dockit::report::ReportElement &m_QRLinha1;
     dockit::report::ReportElement &m_QRLinha2;
-    dockit::report::ReportElement &m_QRPedlei;
-    dockit::report::ReportElement &m_QRres1;
-    dockit::report::ReportElement &m_QRPeriodo;
+    // The title, clause and deadline, each with its special-plan wording.
+    std::array<std::pair<dockit::report::ReportElement *, dockit::report::ReportElement *>, 3> m_specialPlanWording;
 };
 
 } // namespace specialplan
