@@ -6,9 +6,7 @@
 #include "dockit/platform/Captions.h"
 #include "dockit/records/Cp1252.h"
 
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -228,32 +226,15 @@ void TForm1::Button1Click()
 // its second page as it runs, so it always comes first.
 void TForm1::Button4Click()
 {
-    setCursor(Qt::WaitCursor);
-    ui.Button4->setEnabled(false);
-    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
-    QPointer<QPushButton> pressed(ui.Button4);
-    auto enableAgain = qScopeGuard([pressed] {
-        if (pressed)
-            pressed->setEnabled(true);
+    produceInTurn(ui.Button4, m_context.outputMode, [this]() -> Jobs {
+        const RequestCase *request = requestFor(m_context);
+        if (!request)
+            return {};
+        const RequestPair pair = request->create(m_context);
+        if (records::equals(m_context.outputMode, dockit::kPrint))
+            return {pair.request, pair.secondPage, pair.request, pair.secondPage};
+        return {pair.request, pair.secondPage};
     });
-    const RequestCase *request = requestFor(m_context);
-    if (!request)
-        return;
-    const RequestPair pair = request->create(m_context);
-    if (records::equals(m_context.outputMode, dockit::kPrint)) {
-        for (int copy = 0; copy < 2; ++copy) {
-            pair.request->print();
-            pair.secondPage->print();
-        }
-    } else if (records::equals(m_context.outputMode, dockit::kPreview)) {
-        pair.request->preview([pressed, secondPage = pair.secondPage] {
-            secondPage->preview([pressed] {
-                if (pressed)
-                    pressed->setEnabled(true);
-            });
-        });
-        enableAgain.dismiss();
-    }
 }
 
 } // namespace anistia

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QVariant>
 
+#include <memory>
+
 namespace dockit {
 
 using namespace records;
@@ -65,6 +67,8 @@ void LauncherWindow::setUpLauncher(QAbstractButton *exitButton)
 
 void LauncherWindow::closeEvent(QCloseEvent *event)
 {
+    // Previews closing with the launcher open no further preview of their sequence.
+    m_closing = true;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *preview = qobject_cast<report::PreviewWindow *>(window))
             preview->close();
@@ -107,33 +111,48 @@ void LauncherWindow::showVersionDate(QLabel *a)
 
 void LauncherWindow::standardSequence(QAbstractButton *button, QByteArrayView outputMode, const FormFactory &create)
 {
+    produceInTurn(button, outputMode, [&create] { return Jobs{&create()}; });
+}
+
+void LauncherWindow::produceInTurn(QAbstractButton *button, QByteArrayView outputMode, const JobsFactory &create)
+{
     setCursor(Qt::WaitCursor);
     button->setEnabled(false);
-    // The busy cursor stays only while the document is being produced.
     const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
     // However the sequence ends, through an error box too, it ends as it would have: the
     // button enabled again, so the clerk can try again once the host has written the file or
-    // the printer is back. A preview's sequence ends when that preview window closes.
-    QPointer<QAbstractButton> pressed(button);
-    report::Report *report = nullptr;
-    const auto end = [pressed, &report] {
+    // the printer is back.
+    auto jobs = std::make_shared<Jobs>();
+    const std::function<void()> end = [pressed = QPointer<QAbstractButton>(button), jobs] {
         if (pressed)
             pressed->setEnabled(true);
-        if (report)
-            report->releaseRunData();
+        for (report::Printable *job : *jobs)
+            job->releaseRunData();
     };
     auto endNow = qScopeGuard(end);
-    report = &create();
+    *jobs = create();
     if (outputMode == "P") {
-        report->print();
+        for (report::Printable *job : *jobs)
+            job->print();
     } else if (outputMode == "W") {
-        report->preview([pressed, form = report] {
-            if (pressed)
-                pressed->setEnabled(true);
-            form->releaseRunData();
-        });
         endNow.dismiss();
+        previewInTurn(*jobs, 0, end);
     }
+}
+
+void LauncherWindow::previewInTurn(const Jobs &jobs, std::size_t next, const std::function<void()> &end)
+{
+    auto endNow = qScopeGuard(end);
+    if (next == jobs.size() || m_closing)
+        return;
+    QPointer<LauncherWindow> launcher(this);
+    jobs[next]->preview([launcher, jobs, next, end] {
+        if (launcher)
+            Application::guarded([&] { launcher->previewInTurn(jobs, next + 1, end); });
+        else
+            end();
+    });
+    endNow.dismiss();
 }
 
 void LauncherWindow::printAndKeepDisabled(QAbstractButton *button, const FormFactory &create)

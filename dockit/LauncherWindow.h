@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -15,6 +16,7 @@ void setCaption(QLabel *label, const QString &text);
 }
 
 namespace report {
+class Printable;
 class Report;
 }
 
@@ -44,6 +46,9 @@ public:
 protected:
     // Creates a report form and gives its report.
     using FormFactory = std::function<report::Report &()>;
+    // Creates the forms of a button's document and gives the jobs that print it, in order.
+    using Jobs = std::vector<report::Printable *>;
+    using JobsFactory = std::function<Jobs()>;
 
     // Closing the launcher ends the program; the preview windows it opened close with it.
     void closeEvent(QCloseEvent *event) override;
@@ -62,8 +67,12 @@ protected:
 
     // The standard sequence: busy cursor, button disabled, a new form, print for output mode
     // "P" or preview for "W" (anything else: neither), default cursor, button enabled again.
-    // A failure while printing leaves the busy cursor and the disabled button as they are.
     void standardSequence(QAbstractButton *button, QByteArrayView outputMode, const FormFactory &create);
+    // The same over several jobs: each printed in turn for "P", or previewed in turn for "W",
+    // the next preview opening when the one before is closed (none once the launcher is
+    // closing). The busy cursor shows while the jobs are produced; the button comes back, and
+    // what the jobs read is let go, when the last is done, however the sequence ends.
+    void produceInTurn(QAbstractButton *button, QByteArrayView outputMode, const JobsFactory &create);
     // A new form, the button disabled for the rest of the run, print.
     void printAndKeepDisabled(QAbstractButton *button, const FormFactory &create);
     // A new form, preview.
@@ -72,7 +81,10 @@ protected:
     void printAndEnd(const FormFactory &create);
 
 private:
+    void previewInTurn(const Jobs &jobs, std::size_t next, const std::function<void()> &end);
+
     QByteArray m_versionStamp;
+    bool m_closing = false;
 };
 
 } // namespace dockit

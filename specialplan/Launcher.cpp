@@ -10,8 +10,6 @@
 #include "specialplan/Request6490.h"
 
 #include <QAbstractButton>
-#include <QPointer>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +35,6 @@ constexpr dockit::ControlColumn kPaymentColumn{57};
 // The law letters whose law text the window shows.
 constexpr QStringView kKnownLaws[] = {u"R", u"S", u"E", u"T", u"U"};
 
-using Jobs = std::vector<dockit::report::Printable *>;
 
 // A composite job goes on its own paper: Letter, portrait, whatever its reports' own pages.
 dockit::report::PageSetup compositePaper()
@@ -136,10 +133,10 @@ void TForm1::Button1Click()
 // is created first: its first page fills it when the first page's report starts.
 void TForm1::Button3Click()
 {
-    produceInTurn(ui.Button3, requestJobs());
+    produceInTurn(ui.Button3, m_outputMode, [this] { return requestJobs(); });
 }
 
-Jobs TForm1::requestJobs()
+TForm1::Jobs TForm1::requestJobs()
 {
     if (dockit::records::equals(m_lawLetter, u"R")) {
         auto *second = new TForm9;
@@ -176,51 +173,6 @@ void TForm1::QRCompositeReport2AddReports()
 {
     QRCompositeReport2.addReport(m_ped1123->QuickRep1);
     QRCompositeReport2.addReport(m_ped2123->QuickRep1);
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    m_closing = true;
-    dockit::LauncherWindow::closeEvent(event);
-}
-
-// After the last preview the button comes back; a failure shows its error box and gives the
-// button back too.
-void TForm1::previewInTurn(const QPointer<QAbstractButton> &pressed, const Jobs &jobs, std::size_t next)
-{
-    auto enableAgain = qScopeGuard([pressed] {
-        if (pressed)
-            pressed->setEnabled(true);
-    });
-    if (next == jobs.size() || m_closing)
-        return;
-    QPointer<TForm1> launcher(this);
-    jobs[next]->preview([launcher, pressed, jobs, next] {
-        if (launcher)
-            Application::guarded([&] { launcher->previewInTurn(pressed, jobs, next + 1); });
-    });
-    enableAgain.dismiss();
-}
-
-// Busy cursor and the button disabled while the jobs are produced; whatever happens, through
-// an error box too, the default cursor and the button come back.
-void TForm1::produceInTurn(QAbstractButton *button, const Jobs &jobs)
-{
-    setCursor(Qt::WaitCursor);
-    button->setEnabled(false);
-    const auto cursorBack = qScopeGuard([this] { unsetCursor(); });
-    QPointer<QAbstractButton> pressed(button);
-    auto enableAgain = qScopeGuard([pressed] {
-        if (pressed)
-            pressed->setEnabled(true);
-    });
-    if (m_outputMode == "P") {
-        for (dockit::report::Printable *job : jobs)
-            job->print();
-    } else if (m_outputMode == "W") {
-        enableAgain.dismiss();
-        previewInTurn(pressed, jobs, 0);
-    }
 }
 
 } // namespace specialplan

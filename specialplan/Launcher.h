@@ -6,7 +6,6 @@
 
 #include "specialplan/ui_Launcher.h"
 
-#include <QPointer>
 
 #include <vector>
 
@@ -41,26 +40,16 @@ public:
     // Which regime's request the request button prints; the request forms read it too.
     const dockit::records::Text &lawLetter() const { return m_lawLetter; }
 
-protected:
-    // A launcher closing with the first of two previews open opens no further preview.
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void readControlLine(const dockit::records::Text &line);
     void takeFirstLine(const dockit::records::Text &line);
 
     // The request's pages by the law letter, as the jobs that print them, in print order.
-    std::vector<dockit::report::Printable *> requestJobs();
-    // The jobs printed one after another, or previewed in turn by the output mode.
-    void produceInTurn(QAbstractButton *button, const std::vector<dockit::report::Printable *> &jobs);
-    // Opens the preview of jobs[next]; the next one opens when it closes.
-    void previewInTurn(const QPointer<QAbstractButton> &pressed, const std::vector<dockit::report::Printable *> &jobs,
-                       std::size_t next);
+    Jobs requestJobs();
 
     dockit::records::Text m_outputMode = "P";
     dockit::records::Text m_lawLetter;
     int m_lineCount = 0;
-    bool m_closing = false;
     // The request pages the request button created last: the composite joins these.
     TFPed14246 *m_ped14246 = nullptr;
     TFPed24246 *m_ped24246 = nullptr;

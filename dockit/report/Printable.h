@@ -35,6 +35,9 @@ public:
     // endJob. A run that fails part-way never reaches endJob.
     virtual void run(PageSink &sink) = 0;
 
+    // Lets go of what the job read for its runs, once the job is over.
+    virtual void releaseRunData() {}
+
     // Sends the pages of a new run to the default printer.
     void print();
     // Shows the pages of a new run in a preview window and returns once it shows them; the

@@ -101,7 +101,7 @@ public:
     // What the form read for its runs (rows, records) is let go by `releaseRunData()`, once
     // the job that needed it is over: forms live until the program ends, their rows do not.
     void holdsRunData(std::function<void()> release) { m_releases.push_back(std::move(release)); }
-    void releaseRunData()
+    void releaseRunData() override
     {
         for (const auto &release : m_releases)
             release();
