@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QVariant>
 
 #include <memory>
@@ -77,8 +80,38 @@ void LauncherWindow::closeEvent(QCloseEvent *event)
     Application::requestEnd();
 }
 
+void LauncherWindow::fitInto(const QSize &room)
+{
+    const QRect design = childrenRect();
+    if (design.right() < room.width() && design.bottom() < room.height())
+        return;
+    QList<QWidget *> tabOrder;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        tabOrder.append(w);
+
+    auto *area = new QWidget;
+    area->setFixedSize(design.right() + 1, design.bottom() + 1);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool hidden = child->isHidden();
+        child->setParent(area);
+        child->setHidden(hidden);
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(area);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    resize(size().boundedTo(room));
+}
+
 void LauncherWindow::showAtStart()
 {
+    if (const QScreen *screen = this->screen())
+        fitInto(screen->availableGeometry().size());
     const QVariant systemMenu = property("systemMenu");
     if (systemMenu.isValid() && !systemMenu.toBool())
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -43,6 +43,11 @@ public:
 
     const QByteArray &versionStamp() const { return m_versionStamp; }
 
+    // A design larger than the room it gets (a small screen, a large scale factor) scrolls
+    // instead of being cut: its widgets move, in their tab order, into a scroll area that
+    // fills the window. A design that fits is left as it is.
+    void fitInto(const QSize &room);
+
 protected:
     // Creates a report form and gives its report.
     using FormFactory = std::function<report::Report &()>;

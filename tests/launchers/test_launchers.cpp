@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -230,6 +231,43 @@ TEST_P(EveryLauncher, FocusStartsVisiblyWhereTheTabOrderStarts)
 
 // Issue 11: closing the launcher while a preview was open left the preview on the screen and
 // the program running with no launcher. Closing it closes the previews and ends the program.
+QStringList tabChain(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            names << w->objectName();
+    }
+    return names;
+}
+
+// Issue 11: at scale factor 2 a 1366x768 screen gives the launcher 683x384 logical pixels, and
+// lumpsum's design, wider than that, lost its exit button off the screen's edge. A design
+// larger than its room scrolls, every widget kept, in its tab order.
+TEST_P(EveryLauncher, ADesignLargerThanTheScreenScrollsInsteadOfBeingCut)
+{
+    HostFolder host;
+    GetParam().host(host);
+    BoxRecorder boxes;
+    const std::unique_ptr<dockit::LauncherWindow> window(GetParam().create());
+    const QStringList designed = tabChain(window.get());
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    const QSize room(683, 384);
+    const bool fits = window->childrenRect().right() < room.width() && window->childrenRect().bottom() < room.height();
+
+    window->fitInto(room);
+    auto *scroll = window->findChild<QScrollArea *>();
+    ASSERT_EQ(scroll == nullptr, fits);
+    EXPECT_EQ(tabChain(window.get()), designed);
+    EXPECT_EQ(window->findChildren<QAbstractButton *>().size(), buttons.size());
+    if (scroll) {
+        EXPECT_LE(window->width(), room.width());
+        EXPECT_LE(window->height(), room.height());
+        for (QAbstractButton *button : buttons)
+            EXPECT_TRUE(scroll->widget()->isAncestorOf(button)) << button->objectName().toStdString();
+    }
+}
+
 TEST(LauncherWindow, ClosingItClosesItsPreviewsAndEndsTheProgram)
 {
     HostFolder host;
