@@ -9,6 +9,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The sample case with its control line asking for a law letter's request in an output mode.
+void writeRequestCase(Desk &desk, char lawLetter, char mode)
+{
+    desk.copySample(u"specialplan"_s);
+    QByteArray control = QByteArray(1, lawLetter) + QByteArray(64, ' ') + mode;
+    desk.writeLines(u"PARAM01.txt"_s, {control.leftJustified(99, ' ') + "4"});
+}
+
+// The two files each request leaves, printed or previewed.
+const struct
+{
+    char mode;
+    QStringList pdfs;
+} kTwoOutputs[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
+
 TEST(SpecialplanE2E, SamplePrintsItsPaymentDocument)
 {
     Desk desk;
@@ -37,18 +52,10 @@ TEST(SpecialplanE2E, RefusesACaseMeantForAnotherProgram)
 // from the sample's PED6490.txt; previewed, the two previews come in the same order.
 TEST(SpecialplanE2E, ResolutionRequestIsTwoSinglePageJobs)
 {
-    const struct
-    {
-        char mode;
-        QStringList pdfs;
-    } cases[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
-    for (const auto &c : cases) {
+    for (const auto &c : kTwoOutputs) {
         SCOPED_TRACE(std::string("mode ") + c.mode);
         Desk desk;
-        desk.copySample(u"specialplan"_s);
-        QByteArray control = QByteArray("R") + QByteArray(64, ' ') + c.mode;
-        control = control.leftJustified(99, ' ') + "4";
-        desk.writeLines(u"PARAM01.txt"_s, {control});
+        writeRequestCase(desk, 'R', c.mode);
         const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
         EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
         ASSERT_EQ(desk.pdfs(), c.pdfs);
@@ -70,18 +77,10 @@ TEST(SpecialplanE2E, ResolutionRequestIsTwoSinglePageJobs)
 // preview mode two previews in the same order.
 TEST(SpecialplanE2E, LawRequestIsTwoJobsOfBothPages)
 {
-    const struct
-    {
-        char mode;
-        QStringList pdfs;
-    } cases[] = {{'P', {u"job-0001.pdf"_s, u"job-0002.pdf"_s}}, {'W', {u"preview-0001.pdf"_s, u"preview-0002.pdf"_s}}};
-    for (const auto &c : cases) {
+    for (const auto &c : kTwoOutputs) {
         SCOPED_TRACE(std::string("mode ") + c.mode);
         Desk desk;
-        desk.copySample(u"specialplan"_s);
-        QByteArray control = QByteArray("S") + QByteArray(64, ' ') + c.mode;
-        control = control.leftJustified(99, ' ') + "4";
-        desk.writeLines(u"PARAM01.txt"_s, {control});
+        writeRequestCase(desk, 'S', c.mode);
         const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
         EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
         ASSERT_EQ(desk.pdfs(), c.pdfs);
@@ -103,10 +102,7 @@ TEST(SpecialplanE2E, LawRequestIsTwoJobsOfBothPages)
 TEST(SpecialplanE2E, SpecialRequestIsFourSinglePageJobs)
 {
     Desk desk;
-    desk.copySample(u"specialplan"_s);
-    QByteArray control = QByteArray("E") + QByteArray(64, ' ') + "P";
-    control = control.leftJustified(99, ' ') + "4";
-    desk.writeLines(u"PARAM01.txt"_s, {control});
+    writeRequestCase(desk, 'E', 'P');
     const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
     const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s, u"job-0004.pdf"_s};
@@ -125,10 +121,7 @@ TEST(SpecialplanE2E, SpecialRequestIsFourSinglePageJobs)
 TEST(SpecialplanE2E, ComplementaryLawRequestIsTwoJobsOfBothPages)
 {
     Desk desk;
-    desk.copySample(u"specialplan"_s);
-    QByteArray control = QByteArray("U") + QByteArray(64, ' ') + "P";
-    control = control.leftJustified(99, ' ') + "4";
-    desk.writeLines(u"PARAM01.txt"_s, {control});
+    writeRequestCase(desk, 'U', 'P');
     const Finished run = desk.press(u"specialplan"_s, u"Button3"_s);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
     const QStringList pdfs{u"job-0001.pdf"_s, u"job-0002.pdf"_s};
