@@ -21,14 +21,8 @@ namespace records = dockit::records;
 
 namespace {
 
-struct Refusal
-{
-    QStringView selector;
-    QStringView message;
-};
-
 // Starts meant for another program: the message, then the end of the program.
-constexpr Refusal kRefusals[] = {
+constexpr dockit::Refusal kRefusals[] = {
     {dockit::selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"},
     {dockit::selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO COMUM"},
     {dockit::selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO ESPECIAL"},
@@ -158,12 +152,7 @@ void TForm1::FormCreate()
 
 void TForm1::applyControlLine(const ControlRecord &control)
 {
-    for (const Refusal &refusal : kRefusals) {
-        if (control.is(dockit::kProgramSelector, refusal.selector)) {
-            Application::showMessage(refusal.message.toString());
-            Application::requestEnd();
-        }
-    }
+    dockit::refuseOtherProgram(control, kRefusals);
 
     m_context.lawCode = control.at(layout::lawCode);
     if (control.is(layout::lawCode, u"13"))

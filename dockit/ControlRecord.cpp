@@ -1,5 +1,7 @@
 #include "dockit/ControlRecord.h"
 
+#include "dockit/platform/Application.h"
+
 namespace dockit {
 
 using namespace records;
@@ -13,6 +15,16 @@ Text ControlRecord::outputMode(const OutputModeRule &rule, const Text &before) c
         return is(rule.column, kPreview) ? bound(at(rule.column), 1) : before;
     }
     return before;
+}
+
+void refuseOtherProgram(const ControlRecord &record, std::span<const Refusal> refusals)
+{
+    for (const Refusal &refusal : refusals) {
+        if (record.is(kProgramSelector, refusal.selector)) {
+            platform::Application::showMessage(refusal.message.toString());
+            platform::Application::requestEnd();
+        }
+    }
 }
 
 } // namespace dockit

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <span>
+
 namespace dockit {
 
 // The control file the host writes before it starts a program: one line, the control
@@ -94,5 +96,17 @@ public:
 private:
     records::Text m_line;
 };
+
+// A case the host meant for another program: the program selector that names it and the
+// message that says so. Each program has its own wording.
+struct Refusal
+{
+    QStringView selector;
+    QStringView message;
+};
+
+// Where the record's selector names one of these cases, shows its message and requests the
+// end of the program; the running handler goes on, as the end request says.
+void refuseOtherProgram(const ControlRecord &record, std::span<const Refusal> refusals);
 
 } // namespace dockit

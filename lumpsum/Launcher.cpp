@@ -20,12 +20,6 @@ namespace {
 // The header of the window comes from the first payment record of the payment file.
 constexpr QStringView kHeaderFile = u"C:\\VESTRAN\\VELP.txt";
 
-struct Refusal
-{
-    QStringView selector;
-    QString message;
-};
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
@@ -60,17 +54,12 @@ void TForm1::readControlRecord()
     m_outputMode = control.outputMode(layout::outputMode, m_outputMode);
     m_programSelector = control.programSelector();
 
-    const Refusal refusals[] = {
-        {selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_COMUM"_s},
-        {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
-        {selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_ESPECIAL"_s},
+    constexpr dockit::Refusal refusals[] = {
+        {selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_COMUM"},
+        {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"},
+        {selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO_ESPECIAL"},
     };
-    for (const Refusal &refusal : refusals) {
-        if (control.is(dockit::kProgramSelector, refusal.selector)) {
-            Application::showMessage(refusal.message);
-            Application::requestEnd();
-        }
-    }
+    dockit::refuseOtherProgram(control, refusals);
     if (control.is(dockit::kProgramSelector, selector::stateServicesFee))
         setCaption(ui.Label1, u"IMPRESSÃO DO VELP TAXA DE SERVIÇOS ESTADUAIS"_s);
     else if (control.is(dockit::kProgramSelector, selector::depositRelease))

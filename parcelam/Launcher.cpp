@@ -28,19 +28,13 @@ constexpr QByteArrayView kOldestAcceptedBuild = "20151125";
 // The continuation-wording flag shares its column with the responsibility-term gate.
 constexpr ControlColumn kContinuationFlag{31};
 
-struct Refusal
-{
-    QStringView selector;
-    QString message;
-};
-
 // parcelam's own wording for a case meant for another program.
-const Refusal kRefusals[] = {
-    {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"_s},
-    {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
-    {selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO ESPECIAL"_s},
-    {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXA DE SERVIÇOS"_s},
-    {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"_s},
+constexpr dockit::Refusal kRefusals[] = {
+    {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"},
+    {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"},
+    {selector::specialPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO ESPECIAL"},
+    {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXA DE SERVIÇOS"},
+    {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"},
 };
 
 struct Resolution
@@ -114,12 +108,7 @@ void TForm1::FormCreate()
 void TForm1::applyControlLine(const records::Text &line)
 {
     const ControlRecord control(line);
-    for (const Refusal &refusal : kRefusals) {
-        if (control.is(dockit::kProgramSelector, refusal.selector)) {
-            Application::showMessage(refusal.message);
-            Application::requestEnd();
-        }
-    }
+    dockit::refuseOtherProgram(control, kRefusals);
 
     setCaption(ui.TITULO, control.is(layout::planKind, u"Amigável") ? u"Parcelamento Amigável"_s
                                                                      : u"Parcelamento Judicial"_s);

@@ -23,12 +23,6 @@ namespace layout = dockit::specialplanLayout;
 
 namespace {
 
-struct Refusal
-{
-    QStringView selector;
-    QString message;
-};
-
 // Column 57: "0" closes the payment document, "G" announces the fee waiver.
 constexpr dockit::ControlColumn kPaymentColumn{57};
 
@@ -79,19 +73,14 @@ void TForm1::readControlLine(const dockit::records::Text &line)
 {
     ++m_lineCount;
     const ControlRecord control(line);
-    const Refusal refusals[] = {
-        {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"_s},
-        {selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO COMUM"_s},
-        {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"_s},
-        {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXAS DE SERVIÇOS"_s},
-        {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"_s},
+    constexpr dockit::Refusal refusals[] = {
+        {selector::paidAtOnce, u" OPÇÃO SOLICITADA FOI VELP A VISTA"},
+        {selector::commonPlan, u" OPÇÃO SOLICITADA FOI PARCELAMENTO COMUM"},
+        {selector::amnesty, u" OPÇÃO SOLICITADA FOI ANISTIA"},
+        {selector::stateServicesFee, u" OPÇÃO SOLICITADA FOI VELP TAXAS DE SERVIÇOS"},
+        {selector::depositRelease, u" OPÇÃO SOLICITADA FOI VELP LEVANTAMENTO DEPÓSITO JUDICIAL"},
     };
-    for (const Refusal &refusal : refusals) {
-        if (control.is(dockit::kProgramSelector, refusal.selector)) {
-            Application::showMessage(refusal.message);
-            Application::requestEnd();
-        }
-    }
+    dockit::refuseOtherProgram(control, refusals);
     if (m_lineCount == 1)
         takeFirstLine(line);
 }
