@@ -387,4 +387,90 @@ TEST_F(Petitions, AnEmptyFilePrintsOnePetitionWithEmptyFields)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
+// ---- the launcher's buttons ------------------------------------------------------------------
+
+// A judicial case with every gate open; `flag` in control column 31, `mode` in column 51.
+QByteArray controlLine(char flag, char mode)
+{
+    QByteArray line = QByteArray("Judicial2  200512345678" "11111111111").leftJustified(100, ' ');
+    line[30] = flag;
+    line[50] = mode;
+    line[99] = '2';
+    return line;
+}
+
+TEST(LauncherButtons, EachDocumentPrintsOrPreviewsAndTheButtonComesBack)
+{
+    HostFolder host;
+    RecordingOutput output;
+    BoxRecorder boxes;
+    host.writeLines(u"SALDOPDC.TXT"_s, {balanceHeader(), instalment(1), balanceTotals()});
+    host.writeLines(u"demonst.TXT"_s, {"10/03/2026", "linha"});
+    host.writeLines(u"HISTORIC.TXT"_s, {"10/03/2026", "linha"});
+    host.writeLines(u"Parcjreq.txt"_s, {suspensionLine(u"JOSÉ"_s)});
+    host.writeLines(u"Parcsusp.txt"_s, {planCancelledLine(u"JOSÉ"_s)});
+    for (const char mode : {'P', 'W'}) {
+        SCOPED_TRACE(std::string("mode ") + mode);
+        host.writeLines(u"PARAM01.txt"_s, {controlLine('1', mode)});
+        parcelam::TForm1 launcher;
+        const auto &ui = launcher.ui;
+        const struct
+        {
+            QAbstractButton *button;
+            QString title;
+        } presses[] = {
+            {ui.Botao6, u"Demonstrativo do Parcelamento"_s}, {ui.Botao7, u"Demonstrativo da Dívida"_s},
+            {ui.Botao11, u"Petição de Suspensão"_s},         {ui.Botao12, u"Petição de Prosseguimento"_s},
+            {ui.Botao13, u"Demonstrativo do Saldo"_s},       {ui.Botao14, u"Petição de Extinção"_s},
+        };
+        for (const auto &press : presses) {
+            output.jobs.clear();
+            press.button->click();
+            ASSERT_EQ(output.jobs.size(), 1) << press.title.toStdString();
+            EXPECT_EQ(output.jobs[0].title, press.title);
+            EXPECT_EQ(output.jobs[0].kind, mode == 'P' ? RecordedJob::Kind::Print : RecordedJob::Kind::Preview);
+            EXPECT_EQ(output.jobs[0].pages.size(), 1);
+            EXPECT_TRUE(press.button->isEnabled());
+            EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(u" | ").toStdString();
+}
+
+TEST(LauncherButtons, TheContinuationPetitionFollowsControlColumn31)
+{
+    HostFolder host;
+    RecordingOutput output;
+    host.writeLines(u"Parcsusp.txt"_s, {planCancelledLine(u"JOSÉ"_s)});
+    for (const char flag : {'X', '0'}) {
+        SCOPED_TRACE(std::string("flag ") + flag);
+        output.jobs.clear();
+        host.writeLines(u"PARAM01.txt"_s, {controlLine(flag, 'P')});
+        parcelam::TForm1 launcher;
+        launcher.ui.Botao12->click();
+        ASSERT_EQ(output.jobs.size(), 1);
+        EXPECT_EQ(textOf(output.jobs[0].pages.at(0), u"QRLit3").isEmpty(), flag == 'X');
+    }
+}
+
+TEST(LauncherButtons, AMissingFileIsAnErrorBoxAndTheButtonComesBack)
+{
+    HostFolder host;
+    RecordingOutput output;
+    BoxRecorder boxes;
+    host.writeLines(u"PARAM01.txt"_s, {controlLine(' ', 'P')});
+    parcelam::TForm1 launcher;
+    const auto &ui = launcher.ui;
+    for (QAbstractButton *button : {ui.Botao6, ui.Botao7, ui.Botao11, ui.Botao12, ui.Botao13, ui.Botao14}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes.boxes.clear();
+        button->click();
+        EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+    }
+    for (const RecordedJob &job : output.jobs)
+        EXPECT_TRUE(job.pages.isEmpty()) << job.title.toStdString() << ": no page from a file that is not there";
+}
+
 } // namespace
