@@ -4,7 +4,10 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/Petitions.h"
+#include "parcelam/Statement.h"
 
 #include <exception>
 
@@ -70,6 +73,12 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Botao1, [this] { Botao1Click(); });
     connectClick(ui.Botao5, [this] { Botao5Click(); });
+    connectClick(ui.Botao6, [this] { Botao6Click(); });
+    connectClick(ui.Botao7, [this] { Botao7Click(); });
+    connectClick(ui.Botao11, [this] { Botao11Click(); });
+    connectClick(ui.Botao12, [this] { Botao12Click(); });
+    connectClick(ui.Botao13, [this] { Botao13Click(); });
+    connectClick(ui.Botao14, [this] { Botao14Click(); });
     Application::guarded([this] { FormCreate(); });
 }
 
@@ -164,6 +173,38 @@ void TForm1::Botao5Click()
     case Request::JudicialPair:
         break;
     }
+}
+
+void TForm1::Botao6Click()
+{
+    standardSequence(ui.Botao6, m_outputMode, []() -> dockit::report::Report & { return (new TFDemparc)->QuickRep1; });
+}
+
+void TForm1::Botao7Click()
+{
+    standardSequence(ui.Botao7, m_outputMode, []() -> dockit::report::Report & { return (new TForm8)->QuickRep1; });
+}
+
+void TForm1::Botao11Click()
+{
+    standardSequence(ui.Botao11, m_outputMode, []() -> dockit::report::Report & { return (new TForm6)->QuickRep1; });
+}
+
+void TForm1::Botao12Click()
+{
+    standardSequence(ui.Botao12, m_outputMode, [this]() -> dockit::report::Report & {
+        return (new TForm7(m_context.continuationFlag))->QuickRep1;
+    });
+}
+
+void TForm1::Botao13Click()
+{
+    standardSequence(ui.Botao13, m_outputMode, []() -> dockit::report::Report & { return (new TForm4)->QuickRep1; });
+}
+
+void TForm1::Botao14Click()
+{
+    standardSequence(ui.Botao14, m_outputMode, []() -> dockit::report::Report & { return (new TFPeticao)->QuickRep1; });
 }
 
 } // namespace parcelam

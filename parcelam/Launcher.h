@@ -38,6 +38,12 @@ public:
     void FormCreate();
     void Botao1Click();
     void Botao5Click();
+    void Botao6Click();
+    void Botao7Click();
+    void Botao11Click();
+    void Botao12Click();
+    void Botao13Click();
+    void Botao14Click();
 
     const dockit::records::Text &outputMode() const { return m_outputMode; }
     const RunContext &runContext() const { return m_context; }

@@ -9,7 +9,7 @@ constexpr int kHeaderLines = 3;
 } // namespace
 
 TForm5A::TForm5A()
-    : Listing(QStringLiteral(":/regsearch/GenericListing.xml")),
+    : dockit::LineListing(QStringLiteral(":/regsearch/GenericListing.xml")),
       QRL1(bind(u"QRL1")),
       QRData(bind(u"QRData")),
       QRL2(bind(u"QRL2")),
@@ -23,7 +23,7 @@ TForm5A::TForm5A()
 // every further line is one row.
 void TForm5A::FormCreate()
 {
-    const dockit::records::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\GENERICO.TXT", kLineKept);
+    const dockit::records::LineList lines = dockit::records::readBoundedLines(u"C:\\VESTRAN\\GENERICO.TXT", kLineKept);
     QRL1.setCaption(dockit::records::field(lines.first(), 1, 70));
     QRData.setCaption(dockit::records::field(lines.first(), 71, 10));
     if (lines.size() > 1)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "regsearch/Listing.h"
+#include "dockit/LineListing.h"
 
 namespace regsearch {
 
 // The generic list of registered debtors (GENERICO.TXT): three title lines in the page header,
 // then the host's lines in file order.
-class TForm5A : public Listing
+class TForm5A : public dockit::LineListing
 {
 public:
     TForm5A();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "regsearch/Listing.h"
+#include "dockit/LineListing.h"
 
 namespace regsearch {
 
 // The debt history (HISTORIC.TXT): the date in the page header, then the host's lines in file order.
-class TForm3 : public Listing
+class TForm3 : public dockit::LineListing
 {
 public:
     TForm3();

@@ -43,7 +43,7 @@ void sortIgnoringCase(dockit::records::LineList &lines)
 } // namespace
 
 TForm2::TForm2()
-    : Listing(QStringLiteral(":/regsearch/NameSearchListing.xml")),
+    : dockit::LineListing(QStringLiteral(":/regsearch/NameSearchListing.xml")),
       QRNome(bind(u"QRNome")),
       QRData(bind(u"QRData")),
       QRLabel1(bind(u"QRLabel1")),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "regsearch/Listing.h"
+#include "dockit/LineListing.h"
 
 namespace regsearch {
 
 // The name search (PESQNOME.TXT): the certificates the host found for a name, in the order of
 // the user's locale ignoring case, or the host's notice that nothing was found.
-class TForm2 : public Listing
+class TForm2 : public dockit::LineListing
 {
 public:
     TForm2();

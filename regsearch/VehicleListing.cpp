@@ -9,7 +9,7 @@ constexpr QByteArrayView kRowIndent = "        ";
 
 } // namespace
 
-TForm4::TForm4() : Listing(QStringLiteral(":/regsearch/VehicleListing.xml")), QRcpf(bind(u"QRcpf")), QRData(bind(u"QRData"))
+TForm4::TForm4() : dockit::LineListing(QStringLiteral(":/regsearch/VehicleListing.xml")), QRcpf(bind(u"QRcpf")), QRData(bind(u"QRData"))
 {
     create([this] { FormCreate(); });
 }
@@ -18,7 +18,7 @@ TForm4::TForm4() : Listing(QStringLiteral(":/regsearch/VehicleListing.xml")), QR
 // its kind (1-30) and the date (31-40); every further line is one vehicle.
 void TForm4::FormCreate()
 {
-    const dockit::records::LineList lines = readLinesKeeping(u"C:\\VESTRAN\\CPFVEIC.TXT", kLineKept);
+    const dockit::records::LineList lines = dockit::records::readBoundedLines(u"C:\\VESTRAN\\CPFVEIC.TXT", kLineKept);
     QRcpf.setCaption(dockit::records::field(lines.first(), 1, 30));
     QRData.setCaption(dockit::records::field(lines.first(), 31, 10));
     for (const dockit::records::Text &line : lines.sliced(1))

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "regsearch/Listing.h"
+#include "dockit/LineListing.h"
 
 namespace regsearch {
 
 // The vehicles registered to a taxpayer number (CPFVEIC.TXT), in file order.
-class TForm4 : public Listing
+class TForm4 : public dockit::LineListing
 {
 public:
     TForm4();

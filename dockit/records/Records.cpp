@@ -100,6 +100,14 @@ Text bound(QByteArrayView text, int maxLength)
     return text.first(std::min<qsizetype>(text.size(), std::max(maxLength, 0))).toByteArray();
 }
 
+LineList readBoundedLines(QStringView windowsPath, int maxLength)
+{
+    LineList lines = readLines(windowsPath);
+    for (Text &line : lines)
+        line = bound(line, maxLength);
+    return lines;
+}
+
 bool fileExists(QStringView windowsPath)
 {
     return QFileInfo(hostPath(windowsPath)).isFile();

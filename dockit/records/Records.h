@@ -16,6 +16,9 @@ using LineList = QList<Text>;
 // Throws IoError when the file cannot be opened or read.
 LineList readLines(QStringView windowsPath);
 
+// The record lines of a host file, each cut to its first `maxLength` characters.
+LineList readBoundedLines(QStringView windowsPath, int maxLength);
+
 // The same rules applied to bytes already in memory.
 LineList splitRecordLines(QByteArrayView content);
 

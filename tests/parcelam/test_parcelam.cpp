@@ -294,8 +294,11 @@ TEST_F(Launcher, ButtonsWhoseDocumentsAreNotBuiltDoNothing)
 {
     writeControl({Control().line()});
     parcelam::TForm1 launcher;
+    const auto &ui = launcher.ui;
+    const QList<QAbstractButton *> built{ui.Botao1, ui.Botao6, ui.Botao7, ui.Botao11,
+                                         ui.Botao12, ui.Botao13, ui.Botao14};
     for (QAbstractButton *button : buttonsOf(launcher)) {
-        if (button == launcher.ui.Botao1)
+        if (built.contains(button))
             continue;
         button->click();
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();

@@ -138,4 +138,135 @@ TEST(ParcelamE2E, AJudicialCaseOfResolution1744PrintsItsRequestWithInstalmentsIn
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
 }
 
+// The balance statement's header line, instalment lines and totals line, as the host writes them.
+QByteArray balanceHeader()
+{
+    return QByteArray("Judicial" "  200512345678").leftJustified(22, ' ')
+           + QByteArray("COMERCIAL ALVORADA DE ALIMENTOS LTDA").leftJustified(70, ' ') + "10/03/2026"
+           + QByteArray("2.345,6789").leftJustified(20, ' ') + QByteArray("9.876,54").leftJustified(20, ' ')
+           + QByteArray("98,0283").leftJustified(20, ' ') + QByteArray("93,6000").leftJustified(20, ' ');
+}
+
+QByteArray balanceInstalment(int n)
+{
+    return "10/01/2020" "11/01/2020" + QByteArray::number(n).rightJustified(20, ' ')
+           + QByteArray("1,00").rightJustified(20, ' ') + QByteArray("101,00").rightJustified(20, ' ');
+}
+
+QByteArray balanceTotals()
+{
+    return "@@" + QByteArray("123.456.789,0123").rightJustified(20, ' ') + QByteArray("3,9206").rightJustified(20, ' ')
+           + QByteArray("1.877,9489").rightJustified(20, ' ') + QByteArray(10, ' ')
+           + QByteArray("467,6300").leftJustified(20, ' ') + QByteArray("1.968,72").leftJustified(20, ' ')
+           + QByteArray("1.877,9489").leftJustified(20, ' ');
+}
+
+QByteArray controlWithFlag(char flag)
+{
+    QByteArray line = controlLine('P', '2');
+    line[30] = flag;
+    return line;
+}
+
+// The instalment rows on one page of the balance statement: each fixture row's total paid.
+int rowsOn(const QString &pageText)
+{
+    return int(pageText.count(u"101,00"_s));
+}
+
+TEST(ParcelamE2E, TheBalanceStatementBreaksAfterEverySixtyRowsAndTotalsOnce)
+{
+    Desk desk;
+    desk.writeLines(u"PARAM01.txt"_s, {controlLine('P', '2')});
+    QList<QByteArray> lines{balanceHeader()};
+    for (int n = 1; n <= 130; ++n)
+        lines.append(balanceInstalment(n));
+    lines.append(balanceTotals());
+    desk.writeLines(u"SALDOPDC.TXT"_s, lines);
+    const Finished run = desk.press(u"parcelam"_s, u"Botao13"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+    const QString pdf = desk.pdfPath(u"job-0001.pdf"_s);
+    ASSERT_EQ(pageCount(pdf), 5);
+    const int rows[] = {34, 26, 34, 26, 10};
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdfText(pdf, page);
+        EXPECT_EQ(rowsOn(text), rows[page - 1]) << text.toStdString();
+        const QString simple = text.simplified();
+        EXPECT_TRUE(simple.contains(u"DEMONSTRATIVO DO SALDO DO PARCELAMENTO Judicial"_s)) << simple.toStdString();
+        EXPECT_TRUE(simple.contains(u"FOLHA:"_s)) << simple.toStdString();
+        EXPECT_TRUE(simple.contains(u"em Ufir 2.345,6789 (*) e em Moeda R$ 9.876,54"_s)) << simple.toStdString();
+        EXPECT_TRUE(simple.contains(u"98,0283 Outras Parcelas : 93,6000"_s)) << simple.toStdString();
+        EXPECT_EQ(simple.contains(u"SALDO DEVEDOR CONFORME"_s), page == 5);
+    }
+    const QString last = pdfText(pdf, 5).simplified();
+    EXPECT_TRUE(last.contains(u"2.345,6789 (*) - 1.877,9489 (**) = UFIR 467,6300 / R$ 1.968,72"_s)) << last.toStdString();
+    EXPECT_TRUE(last.contains(u"123.456.789,0123 (**)"_s)) << "the total stays whole before its mark";
+}
+
+TEST(ParcelamE2E, EachPetitionPrintsTheWholeExecutionNumber)
+{
+    const QByteArray execution = "0012345-67.2019.8.19.0021";
+    const QByteArray planCancelled = QByteArray(18, ' ') + "  200512345678"
+                                     + QByteArray("JOSE DA SILVA").leftJustified(71, ' ')
+                                     + QByteArray("E-04/123.456/2015").leftJustified(25, ' ')
+                                     + QByteArray("Niteroi, 10 de marco de 2026").leftJustified(55, ' ')
+                                     + QByteArray("2a VARA CIVEL").leftJustified(40, ' ') + execution;
+    const QByteArray suspension = QByteArray(18, ' ') + "  200512345678"
+                                  + QByteArray("JOSE DA SILVA").leftJustified(70, ' ') + "24"
+                                  + QByteArray("E-04/123.456/2015").leftJustified(25, ' ')
+                                  + QByteArray("Niteroi, 10 de marco de 2026").leftJustified(55, ' ')
+                                  + QByteArray("2a VARA CIVEL").leftJustified(40, ' ') + execution.left(24);
+    struct Case
+    {
+        const char *button;
+        char flag;
+        QStringList expected;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"Botao11", ' ', {u"EXECUÇÃO FISCAL N. 0012345-67.2019.8.19.002"_s, u"SUSPENSÃO DA EXECUÇÃO"_s}, {}},
+        {"Botao12", ' ', {u"EXECUÇÃO FISCAL Nº 0012345-67.2019.8.19.0021"_s, u"apresentando em anexo o débito"_s}, {}},
+        {"Botao12", 'X', {u"0012345-67.2019.8.19.0021"_s, u"requerer a Vossa Excelência o PROSSEGUIMENTO DO FEITO. P. Deferimento"_s},
+         {u"anexo"_s}},
+        {"Botao14", ' ', {u"0012345-67.2019.8.19.0021"_s, u"EXTINÇÃO DO FEITO"_s}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " flag '" + c.flag + "'");
+        Desk desk;
+        desk.writeLines(u"PARAM01.txt"_s, {controlWithFlag(c.flag)});
+        desk.writeLines(u"Parcjreq.txt"_s, {suspension});
+        desk.writeLines(u"Parcsusp.txt"_s, {planCancelled});
+        const Finished run = desk.press(u"parcelam"_s, QString::fromLatin1(c.button));
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+        ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+        EXPECT_EQ(pageCount(desk.pdfPath(u"job-0001.pdf"_s)), 1);
+        const QString text = pdfText(desk.pdfPath(u"job-0001.pdf"_s)).simplified();
+        for (const QString &expected : c.expected)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
+        for (const QString &absent : c.absent)
+            EXPECT_FALSE(text.contains(absent)) << absent.toStdString() << " in " << text.toStdString();
+    }
+}
+
+TEST(ParcelamE2E, SamplePrintsEveryBuiltDocument)
+{
+    Desk desk;
+    desk.copySample(u"parcelam"_s);
+    const Finished run = desk.press(u"parcelam"_s, u"Botao6,Botao7,Botao13"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), (QStringList{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s}));
+    const QString instalments = pdfText(desk.pdfPath(u"job-0001.pdf"_s)).simplified();
+    for (const QString &expected : {u"DEMONSTRATIVO DO PARCELAMENTO"_s, u"DATA DE EMISSÃO: 10/03/2026"_s,
+                                    u"PARCELAMENTO AMIGÁVEL - 24 PARCELAS"_s, u"TOTAL DO PARCELAMENTO:"_s})
+        EXPECT_TRUE(instalments.contains(expected)) << expected.toStdString() << " in " << instalments.toStdString();
+    const QString debt = pdfText(desk.pdfPath(u"job-0002.pdf"_s)).simplified();
+    for (const QString &expected : {u"DEMONSTRATIVO DA DÍVIDA"_s, u"DATA: 18/06/2025"_s, u"CITAÇÃO PELOS CORREIOS"_s})
+        EXPECT_TRUE(debt.contains(expected)) << expected.toStdString() << " in " << debt.toStdString();
+    const QString balance = pdfText(desk.pdfPath(u"job-0003.pdf"_s)).simplified();
+    EXPECT_TRUE(balance.contains(u"COMERCIAL ALVORADA DE ALIMENTOS LTDA"_s)) << balance.toStdString();
+    EXPECT_TRUE(balance.contains(u"UFIR 467,6300 / R$ 1.968,72"_s)) << balance.toStdString();
+}
+
 } // namespace

@@ -100,6 +100,55 @@ TEST(ReportBands, ANewPageForcedFromNeedDataNeverLeavesABlankPage)
     EXPECT_EQ(textOf(pages[4], u"Cell"), u"4"_s);
 }
 
+// A new page forced from a detail band's after-print takes effect only when another band
+// prints after it: the last row never leaves a page with the header alone. A summary switched
+// on during the run prints once, after the last row.
+TEST(ReportBands, ANewPageForcedAfterARowWaitsForTheNextBand)
+{
+    const QByteArray xml = R"(<report name="Forced">
+      <page size="A4" top="10" bottom="10" left="10" right="10"/>
+      <band name="Header" kind="pageheader" height="10"><text name="Head" left="0" top="0" height="5" caption="H"/></band>
+      <band name="Row" kind="detail" height="10"><text name="Cell" left="1" top="1" height="5"/></band>
+      <band name="Totals" kind="summary" height="10" enabled="false"><text name="Total" left="1" top="1" height="5" caption="T"/></band>
+    </report>)";
+    struct Case
+    {
+        const char *what;
+        bool totals;
+        QList<int> rowsPerPage;
+    };
+    const Case cases[] = {
+        {"nothing follows the last break", false, {2, 2}},
+        {"the summary follows it", true, {2, 2, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto report = reportOf(xml);
+        int index = 0;
+        feedRows(*report, 4, index);
+        ReportBand &totals = report->band(u"Totals");
+        const auto before = report->onBeforePrint;
+        report->onBeforePrint = [&] {
+            before();
+            totals.setEnabled(false);
+        };
+        int printed = 0;
+        report->band(u"Row").afterPrint = [&] {
+            if (++printed % 2 == 0)
+                report->newPage();
+            if (printed == 4 && c.totals)
+                totals.setEnabled(true);
+        };
+        const QList<Page> pages = runToPages(*report);
+        ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << dumpPages(pages).toStdString();
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(namesOn(pages[i]).count(u"Cell"_s), c.rowsPerPage[i]);
+            EXPECT_EQ(namesOn(pages[i]).first(), u"Head"_s);
+        }
+        EXPECT_EQ(namesOn(pages.last()).count(u"Total"_s), c.totals ? 1 : 0);
+    }
+}
+
 // A run laid out twice gives the same pages: every run starts at page 1 with a fresh
 // cursor (issue 10: a page number kept from the preview's run would number the print on).
 TEST(ReportBands, ASecondRunOfOneReportPrintsTheSamePages)

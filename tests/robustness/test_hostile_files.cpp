@@ -13,7 +13,10 @@
 #include "feeguide/GuideStatement.h"
 #include "lumpsum/Launcher.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/Petitions.h"
+#include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/GenericListing.h"
 #include "regsearch/HistoryListing.h"
@@ -150,6 +153,15 @@ int printRequest123(const QString &pdf)
     return sink.pages;
 }
 
+// The continuation petition in its short wording.
+int printContinuationPetition(const QString &pdf)
+{
+    parcelam::TForm7 form("X");
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { form.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -171,6 +183,12 @@ const Form kEveryForm[] = {
     {"projsheet TFCALCFUTURO", u"calc90.txt"_s, printForm<projsheet::TFCALCFUTURO>},
     {"parcelam TForm3", u"PARCAPED.txt"_s, printForm<parcelam::TForm3>},
     {"parcelam TForm5", u"Parcjped.txt"_s, printForm<parcelam::TForm5>},
+    {"parcelam TForm4", u"SALDOPDC.TXT"_s, printForm<parcelam::TForm4>},
+    {"parcelam TFDemparc", u"demonst.TXT"_s, printForm<parcelam::TFDemparc>},
+    {"parcelam TForm8", u"HISTORIC.TXT"_s, printForm<parcelam::TForm8>},
+    {"parcelam TForm6", u"Parcjreq.txt"_s, printForm<parcelam::TForm6>},
+    {"parcelam TForm7", u"Parcsusp.txt"_s, printContinuationPetition},
+    {"parcelam TFPeticao", u"Parcsusp.txt"_s, printForm<parcelam::TFPeticao>},
     {"anistia TFReq22 and TFReq52", u"REAN4383.txt"_s, printInstalmentRequest},
     {"specialplan TForm3", u"PED6490.txt"_s, printRequest<specialplan::TForm3, specialplan::TForm9>},
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},

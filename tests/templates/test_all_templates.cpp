@@ -9,7 +9,10 @@
 #include "feeguide/GuideStatement.h"
 #include "feeguide/FeePaymentDocument.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/Petitions.h"
+#include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/NameSearchListing.h"
 #include "regsearch/HistoryListing.h"
@@ -46,6 +49,9 @@ TEST(AllTemplates, LoadWithoutError)
     for (const QString &expected : {u":/dockit/PaymentDocument.xml"_s, u":/projsheet/CalculationSheet.xml"_s, u":/depositpay/ReleaseDocument.xml"_s,
                                     u":/regsearch/NameSearchListing.xml"_s, u":/feeguide/FeePaymentDocument.xml"_s, u":/feeguide/CollectionsReport.xml"_s,
                                     u":/parcelam/AmicableRequest1744.xml"_s, u":/parcelam/JudicialRequest1744.xml"_s,
+                                    u":/parcelam/BalanceStatement.xml"_s, u":/parcelam/InstalmentStatement.xml"_s,
+                                    u":/parcelam/DebtStatement.xml"_s, u":/parcelam/SuspensionPetition.xml"_s,
+                                    u":/parcelam/ContinuationPetition.xml"_s, u":/parcelam/ExtinctionPetition.xml"_s,
                                     u":/anistia/InstalmentRequest.xml"_s, u":/anistia/InstalmentRequestSecondPage.xml"_s,
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
@@ -112,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                       form<regsearch::TForm5A>("regsearch_TForm5A"), form<feeguide::TFVelp1>("TFVelp1"),
                       form<feeguide::TForm3>("feeguide_TForm3"), form<feeguide::TFarrec1>("TFarrec1"),
                       form<parcelam::TForm3>("parcelam_TForm3"), form<parcelam::TForm5>("parcelam_TForm5"),
+                      form<parcelam::TForm4>("parcelam_TForm4"), form<parcelam::TFDemparc>("parcelam_TFDemparc"),
+                      form<parcelam::TForm8>("parcelam_TForm8"), form<parcelam::TForm6>("parcelam_TForm6"),
+                      FormCase{"parcelam_TForm7", [] { return std::unique_ptr<QObject>(new parcelam::TForm7("X")); }},
+                      form<parcelam::TFPeticao>("parcelam_TFPeticao"),
                       form<anistia::TFReq52>("TFReq52"), instalmentRequest(),
                       form<specialplan::TForm9>("specialplan_TForm9"),
                       requestPages<specialplan::TForm3, specialplan::TForm9>("specialplan_TForm3"),

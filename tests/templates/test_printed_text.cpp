@@ -14,7 +14,10 @@
 #include "feeguide/FeePaymentDocument.h"
 #include "feeguide/GuideStatement.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/Petitions.h"
+#include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
 #include "regsearch/GenericListing.h"
 #include "regsearch/HistoryListing.h"
@@ -194,6 +197,25 @@ std::function<void()> instalmentRequest(const char *lawCode, const char *certifi
     };
 }
 
+// SALDOPDC.TXT in parcelam's layout: the header, one instalment and the totals, every value at
+// its full width and without a blank, so that the composed texts reach their limits.
+const QByteArray kWideValue = "2.222.222.222.222,22";
+
+QList<QByteArray> fullBalance()
+{
+    return {"Judicial" + QByteArray(14, '8') + words(70) + "31/12/2027" + kWideValue + kWideValue + kWideValue
+                + kWideValue,
+            "31/12/2027" "31/12/2027" + kWideValue + kWideValue + kWideValue,
+            "@@" + kWideValue + kWideValue + kWideValue + QByteArray(10, ' ') + kWideValue + kWideValue + kWideValue};
+}
+
+// Parcsusp.txt: every field of both petitions that read it at its full width.
+QList<QByteArray> fullPlanCancelled()
+{
+    return {QByteArray(18, '8') + QByteArray(14, '8') + words(71) + QByteArray(25, '8') + words(55) + words(40)
+            + QByteArray(25, '8')};
+}
+
 QList<DocumentCase> documents()
 {
     return {
@@ -349,6 +371,37 @@ QList<DocumentCase> documents()
                          second.QuickRep1.print();
                      },
                      {{u"QRdata"_s, words(45)}}},
+        DocumentCase{"parcelam_TForm4", u"SALDOPDC.TXT"_s, fullBalance, printForm<parcelam::TForm4>,
+                     {{u"QRTipoparc"_s, "Judicial"}, {u"QRCert"_s, QByteArray(14, '8')}, {u"QRDevedor"_s, words(70)},
+                      {u"QRDataem"_s, "31/12/2027,"},
+                      {u"QRDebped"_s, ("em Ufir  " + kWideValue + " (*)   e   em  Moeda   R$  " + kWideValue).left(65)},
+                      {u"QRParc"_s, kWideValue + "  Outras Parcelas : " + kWideValue},
+                      {u"QRValparc"_s, kWideValue}, {u"QRValmora"_s, kWideValue}, {u"QRTotpg"_s, kWideValue},
+                      {u"QRValparct"_s, kWideValue}, {u"QRValmorat"_s, kWideValue}, {u"QRTotpgt"_s, kWideValue},
+                      {u"QRTotg1"_s, (kWideValue + " (*)  -  " + kWideValue + " (**) =  UFIR  " + kWideValue
+                                      + "   /  R$  " + kWideValue).left(98)}}},
+        DocumentCase{"parcelam_TFDemparc", u"demonst.TXT"_s,
+                     [] { return QList<QByteArray>{"31/12/2027", words(kRowWidth)}; }, printForm<parcelam::TFDemparc>,
+                     {{u"QRdatacab"_s, "31/12/2027"}, {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"parcelam_TForm8", u"HISTORIC.TXT"_s,
+                     [] { return QList<QByteArray>{"31/12/2027", words(kRowWidth)}; }, printForm<parcelam::TForm8>,
+                     {{u"QRdatacab"_s, "31/12/2027"}, {u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"parcelam_TForm6", u"Parcjreq.txt"_s,
+                     [] {
+                         return QList<QByteArray>{QByteArray(18, '8') + QByteArray(14, '8') + words(70) + "88"
+                                                  + QByteArray(25, '8') + words(55) + words(40) + QByteArray(24, '8')};
+                     },
+                     printForm<parcelam::TForm6>,
+                     {{u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(70)}, {u"QRparc"_s, "88"},
+                      {u"QRproc"_s, QByteArray(25, '8')}, {u"QRdata"_s, words(55)}, {u"QRvara"_s, words(40)},
+                      {u"QRfisc"_s, QByteArray(24, '8')}}},
+        DocumentCase{"parcelam_TForm7", u"Parcsusp.txt"_s, fullPlanCancelled,
+                     [] { parcelam::TForm7(" ").QuickRep1.print(); },
+                     {{u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(71)}, {u"QRproc"_s, QByteArray(25, '8')},
+                      {u"QRdata"_s, words(55)}, {u"QRLVara"_s, words(40)}, {u"QRfisc"_s, QByteArray(25, '8')}}},
+        DocumentCase{"parcelam_TFPeticao", u"Parcsusp.txt"_s, fullPlanCancelled, printForm<parcelam::TFPeticao>,
+                     {{u"QRCert"_s, QByteArray(14, '8')}, {u"QREmp"_s, words(71)}, {u"QRdata"_s, words(55)},
+                      {u"QRVara"_s, words(40)}, {u"QRFisc"_s, QByteArray(25, '8')}}},
     };
 }
 
