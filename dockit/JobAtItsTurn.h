@@ -22,9 +22,6 @@ public:
     void run(report::PageSink &sink) override;
     void releaseRunData() override;
 
-    // Whether its turn has come and the form exists.
-    bool isCreated() const { return m_job != nullptr; }
-
 private:
     report::Printable &job() const;
 
