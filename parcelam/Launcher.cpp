@@ -1,11 +1,14 @@
 #include "parcelam/Launcher.h"
 
 #include "dockit/ControlRecord.h"
+#include "dockit/JobAtItsTurn.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/AmicableRequest2705.h"
 #include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/JudicialRequest2705.h"
 #include "parcelam/Petitions.h"
 #include "parcelam/Statement.h"
 
@@ -158,21 +161,34 @@ void TForm1::Botao1Click()
     });
 }
 
-// The two-page requests of resolution 2705/2009 are not made yet: for them the button
-// produces nothing.
+// The request the case asks for. A request of two pages prints (or previews) its first page,
+// then creates its second page from that first page's last run and prints it: a first page
+// that fails leaves no second page.
 void TForm1::Botao5Click()
 {
+    produceInTurn(ui.Botao5, m_outputMode, [this] { return requestJobs(); });
+}
+
+TForm1::Jobs TForm1::requestJobs() const
+{
+    using dockit::report::Printable;
     switch (chooseRequest(m_context)) {
     case Request::Amicable1744:
-        standardSequence(ui.Botao5, m_outputMode, []() -> dockit::report::Report & { return (new TForm3)->QuickRep1; });
-        break;
+        return {&(new TForm3)->QuickRep1};
     case Request::Judicial1744:
-        standardSequence(ui.Botao5, m_outputMode, []() -> dockit::report::Report & { return (new TForm5)->QuickRep1; });
-        break;
-    case Request::AmicablePair:
-    case Request::JudicialPair:
-        break;
+        return {&(new TForm5)->QuickRep1};
+    case Request::AmicablePair: {
+        auto *first = new TForm9;
+        return {&first->QuickRep1,
+                new dockit::JobAtItsTurn([first]() -> Printable & { return (new TForm9a(*first))->QuickRep1; })};
     }
+    case Request::JudicialPair: {
+        auto *first = new TForm13;
+        return {&first->QuickRep1,
+                new dockit::JobAtItsTurn([first]() -> Printable & { return (new TForm13a(*first))->QuickRep1; })};
+    }
+    }
+    return {};
 }
 
 void TForm1::Botao6Click()

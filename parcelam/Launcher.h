@@ -50,6 +50,7 @@ public:
 
 private:
     void applyControlLine(const dockit::records::Text &line);
+    Jobs requestJobs() const;
 
     dockit::records::Text m_outputMode = "P";
     RunContext m_context;

@@ -2,6 +2,7 @@
 #include "support/PaymentRecord.h"
 
 #include "dockit/records/Cp1252.h"
+#include "dockit/report/PageSink.h"
 #include "parcelam/Launcher.h"
 
 #include <QDir>
@@ -295,8 +296,8 @@ TEST_F(Launcher, ButtonsWhoseDocumentsAreNotBuiltDoNothing)
     writeControl({Control().line()});
     parcelam::TForm1 launcher;
     const auto &ui = launcher.ui;
-    const QList<QAbstractButton *> built{ui.Botao1, ui.Botao6, ui.Botao7, ui.Botao11,
-                                         ui.Botao12, ui.Botao13, ui.Botao14};
+    const QList<QAbstractButton *> built{ui.Botao1,  ui.Botao5,  ui.Botao6,  ui.Botao7,
+                                         ui.Botao11, ui.Botao12, ui.Botao13, ui.Botao14};
     for (QAbstractButton *button : buttonsOf(launcher)) {
         if (built.contains(button))
             continue;
@@ -474,6 +475,269 @@ TEST_F(Request1744, MissingRequestFileLeavesTheButtonUsableAgainIssue18)
         EXPECT_TRUE(launcher.ui.Botao5->isEnabled());
         EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
     }
+}
+
+// The request files of resolution 2705/2009: line 1 the taxpayer, line 2 the request, line 3
+// the person responsible.
+QList<QByteArray> amicableRequest2705(const QString &personType = u"0012345678"_s)
+{
+    // The process takes columns 213-237; what follows is not read.
+    return {requestLine1(personType).leftJustified(237, ' ') + QByteArray(40, 'x'),
+            columns({{1, u"            1.234,56"_s}, {127, u"10"_s}, {129, u"Niterói, 10 de março de 2026"_s}}),
+            columns({{1, u"MARIA APARECIDA DOS SANTOS"_s}, {69, u"987.654.321-00"_s}}), "ignored"};
+}
+
+QList<QByteArray> judicialRequest2705(const QString &personType = u"PF"_s)
+{
+    return {requestLine1(personType),
+            columns({{1, u"              9.876,54"_s}, {23, u" 24"_s}, {53, u"  201099999999"_s},
+                     {67, u"Niterói, 2 de abril de 2026"_s}, {122, u"E-04/999.999/2016"_s},
+                     {147, u"0012345-67.2016.8.19.0002"_s}}),
+            columns({{1, u"JOSÉ DA SILVA"_s}, {69, u"123.456.789-01"_s}})};
+}
+
+struct Request2705 : Launcher
+{
+    parcelam::TForm1 &open(const QString &planKind, char resolution = '2', char mode = 'P')
+    {
+        Control control;
+        control.planKind = planKind;
+        control.resolution = resolution;
+        control.mode = mode;
+        writeControl({control.line()});
+        launcher = std::make_unique<parcelam::TForm1>();
+        return *launcher;
+    }
+
+    QStringList titles() const
+    {
+        QStringList titles;
+        for (const RecordedJob &job : output.jobs)
+            titles.append(job.title);
+        return titles;
+    }
+
+    void expectTexts(const dockit::report::Page &page, std::initializer_list<std::pair<const char16_t *, QString>> texts)
+    {
+        for (const auto &[name, text] : texts)
+            EXPECT_EQ(textOf(page, name).trimmed(), text) << QStringView(name).toString().toStdString();
+    }
+
+    std::unique_ptr<parcelam::TForm1> launcher;
+};
+
+// The choice the request button makes from the last control line: plan kind in columns 1-8,
+// exactly "Amigável", and the resolution code, exactly "1" for the one-page request.
+TEST_F(Request2705, TheRequestButtonPrintsTheChosenFormsInOrder)
+{
+    host.writeLines(u"Parcaped.txt"_s, amicableRequest2705());
+    host.writeLines(u"Parcjped.txt"_s, judicialRequest2705());
+    struct Case
+    {
+        QString planKind;
+        char resolution;
+        QStringList forms;
+    };
+    const Case cases[] = {
+        {u"Amigável"_s, '1', {u"TForm3"_s}},
+        {u"Amigável"_s, '2', {u"TForm9"_s, u"TForm9a"_s}},
+        {u"Amigável"_s, ' ', {u"TForm9"_s, u"TForm9a"_s}},
+        {u"Amigável"_s, 'A', {u"TForm9"_s, u"TForm9a"_s}},
+        {u"amigável"_s, '1', {u"TForm5"_s}},
+        {u"AMIGÁVEL"_s, '2', {u"TForm13"_s, u"TForm13a"_s}},
+        {u"Amigavel"_s, '2', {u"TForm13"_s, u"TForm13a"_s}},
+        {u"Judicial"_s, '1', {u"TForm5"_s}},
+        {u"Judicial"_s, '2', {u"TForm13"_s, u"TForm13a"_s}},
+        {u"        "_s, ' ', {u"TForm13"_s, u"TForm13a"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.planKind.toStdString() + " '" + c.resolution + "'");
+        output.jobs.clear();
+        parcelam::TForm1 &window = open(c.planKind, c.resolution);
+        window.ui.Botao5->click();
+        EXPECT_EQ(titles(), c.forms);
+        for (const RecordedJob &job : output.jobs) {
+            EXPECT_EQ(job.kind, RecordedJob::Kind::Print);
+            EXPECT_EQ(job.pages.size(), 1) << job.title.toStdString();
+        }
+        EXPECT_TRUE(window.ui.Botao5->isEnabled());
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+}
+
+TEST_F(Request2705, AmicablePagesPrintTheFileAndTheSecondCarriesTheFirstPagesValues)
+{
+    host.writeLines(u"Parcaped.txt"_s, amicableRequest2705());
+    open(u"Amigável"_s).ui.Botao5->click();
+    ASSERT_EQ(titles(), (QStringList{u"TForm9"_s, u"TForm9a"_s}));
+    expectTexts(output.jobs[0].pages.at(0), {
+                                                {u"QRnome", u"JOSÉ DA SILVA"_s},
+                                                {u"QRend", u"RUA DAS FLORES 12"_s},
+                                                {u"QRmuni", u"SÃO JOÃO"_s},
+                                                {u"QRLitcp", u"CNPJ:"_s},
+                                                {u"QRLabinscr", u"INSCRIÇÃO :"_s},
+                                                {u"QRinsc", u"0012345678"_s},
+                                                {u"QRcgc", u"123.456.789-01"_s},
+                                                {u"QRCertidao", u"200512345678"_s},
+                                                {u"QRProc", u"E-04/123.456/2015"_s},
+                                                {u"QRVal", u"1.234,56"_s},
+                                                {u"Qrparc", u"(10)"_s},
+                                            });
+    expectTexts(output.jobs[1].pages.at(0), {
+                                                {u"QRProc", u"E-04/123.456/2015"_s},
+                                                {u"QRData", u"Niterói, 10 de março de 2026"_s},
+                                                {u"QRNomer", u"MARIA APARECIDA DOS SANTOS"_s},
+                                                {u"QRCpfres", u"987.654.321-00"_s},
+                                            });
+}
+
+TEST_F(Request2705, JudicialPagesPrintTheFileAndTheSecondCarriesTheFirstPagesValues)
+{
+    host.writeLines(u"Parcjped.txt"_s, judicialRequest2705());
+    open(u"Judicial"_s, '2', 'W').ui.Botao5->click();
+    ASSERT_EQ(titles(), (QStringList{u"TForm13"_s, u"TForm13a"_s}));
+    EXPECT_EQ(output.jobs[0].kind, RecordedJob::Kind::Preview);
+    EXPECT_EQ(output.jobs[1].kind, RecordedJob::Kind::Preview);
+    expectTexts(output.jobs[0].pages.at(0), {
+                                                {u"QRNOme1", u"JOSÉ DA SILVA"_s},
+                                                {u"QRend1", u"RUA DAS FLORES 12"_s},
+                                                {u"QRmuni1", u"SÃO JOÃO"_s},
+                                                {u"Qrlitcp", u"CPF :"_s},
+                                                {u"QRLabinscr", QString()},
+                                                {u"QRinsc1", QString()},
+                                                {u"QRcgc1", u"123.456.789-01"_s},
+                                                {u"QRDiv", u"9.876,54"_s},
+                                                {u"QRParc", u"24"_s},
+                                                {u"QRCert", u"201099999999"_s},
+                                                {u"QRProca", u"E-04/999.999/2016"_s},
+                                                {u"QRFisc", u"0012345-67.2016.8.19.0002"_s},
+                                            });
+    // The three characters of the instalments print as they are, blank included.
+    EXPECT_EQ(textOf(output.jobs[0].pages.at(0), u"QRParc"), u" 24"_s);
+    expectTexts(output.jobs[1].pages.at(0), {
+                                                {u"QRProca", u"E-04/999.999/2016"_s},
+                                                {u"QRProc", u"0012345-67.2016.8.19.0002"_s},
+                                                {u"QRData", u"Niterói, 2 de abril de 2026"_s},
+                                                {u"QRNomer", u"JOSÉ DA SILVA"_s},
+                                                {u"QRCpfres", u"123.456.789-01"_s},
+                                            });
+}
+
+TEST_F(Request2705, ACompanyKeepsItsCaptionsAndAnIndividualShowsItsCpf)
+{
+    struct Case
+    {
+        QString planKind;
+        QString personType;
+        const char16_t *cnpjCaption;
+        QString cnpjText;
+        const char16_t *inscription;
+        QString inscriptionText;
+        QString inscriptionCaption;
+    };
+    const Case cases[] = {
+        {u"Amigável"_s, u"PF"_s, u"QRLitcp", u"CPF :"_s, u"QRinsc", QString(), QString()},
+        {u"Amigável"_s, u"pf"_s, u"QRLitcp", u"CNPJ:"_s, u"QRinsc", u"pf"_s, u"INSCRIÇÃO :"_s},
+        {u"Judicial"_s, u"PF"_s, u"Qrlitcp", u"CPF :"_s, u"QRinsc1", QString(), QString()},
+        {u"Judicial"_s, u"0012345678"_s, u"Qrlitcp", u"CNPJ:"_s, u"QRinsc1", u"0012345678"_s, u"INSCRIÇÃO :"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.planKind.toStdString() + " " + c.personType.toStdString());
+        output.jobs.clear();
+        host.writeLines(u"Parcaped.txt"_s, amicableRequest2705(c.personType));
+        host.writeLines(u"Parcjped.txt"_s, judicialRequest2705(c.personType));
+        open(c.planKind).ui.Botao5->click();
+        ASSERT_EQ(output.jobs.size(), 2);
+        const dockit::report::Page &page = output.jobs[0].pages.at(0);
+        EXPECT_EQ(textOf(page, c.cnpjCaption).trimmed(), c.cnpjText);
+        EXPECT_EQ(textOf(page, c.inscription).trimmed(), c.inscriptionText);
+        EXPECT_EQ(textOf(page, u"QRLabinscr").trimmed(), c.inscriptionCaption);
+    }
+}
+
+// A file of one line: the request's captions print, its values of lines 2 and 3 are empty on
+// both pages, and the instalments print no empty brackets.
+TEST_F(Request2705, AShortFilePrintsBothPagesWithEmptyValues)
+{
+    host.writeLines(u"Parcaped.txt"_s, {requestLine1(u"00"_s)});
+    open(u"Amigável"_s).ui.Botao5->click();
+    ASSERT_EQ(output.jobs.size(), 2);
+    const dockit::report::Page &first = output.jobs[0].pages.at(0);
+    EXPECT_EQ(textOf(first, u"QRnome").trimmed(), u"JOSÉ DA SILVA"_s);
+    EXPECT_EQ(textOf(first, u"QRVal"), QString());
+    EXPECT_EQ(textOf(first, u"Qrparc"), QString());
+    const dockit::report::Page &second = output.jobs[1].pages.at(0);
+    EXPECT_EQ(textOf(second, u"QRProc").trimmed(), u"E-04/123.456/2015"_s);
+    for (const char16_t *name : {u"QRData", u"QRNomer", u"QRCpfres"})
+        EXPECT_EQ(textOf(second, name), QString()) << QStringView(name).toString().toStdString();
+    EXPECT_EQ(textOf(second, u"QRLabel14"), u"CPF:"_s);
+}
+
+// A first page that cannot be read shows the error box and leaves no second page; the clerk
+// can press again once the host has written the file.
+TEST_F(Request2705, AMissingRequestFileLeavesNoSecondPageAndTheButtonUsable)
+{
+    for (const char mode : {'P', 'W'}) {
+        for (const QString &planKind : {u"Amigável"_s, u"Judicial"_s}) {
+            SCOPED_TRACE(planKind.toStdString() + " mode " + mode);
+            boxes.boxes.clear();
+            output.jobs.clear();
+            parcelam::TForm1 &window = open(planKind, '2', mode);
+            window.ui.Botao5->click();
+            EXPECT_EQ(boxes.texts(), QStringList{u"File not found."_s});
+            EXPECT_TRUE(output.jobs.isEmpty());
+            EXPECT_TRUE(window.ui.Botao5->isEnabled());
+            EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+        }
+    }
+}
+
+// Stands for a clerk who prints the first page again from its preview after the host has
+// rewritten the request file: every run of a job is recorded.
+class ReprintingOutput : public dockit::report::Output
+{
+public:
+    explicit ReprintingOutput(std::function<void()> betweenRuns) : m_betweenRuns(std::move(betweenRuns))
+    {
+        Output::install(this);
+    }
+    ~ReprintingOutput() override { Output::install(nullptr); }
+
+    void print(dockit::report::Printable &job) override { record(job); }
+    void preview(dockit::report::Printable &job, std::function<void()> whenClosed) override
+    {
+        record(job);
+        if (pages.size() == 1) {
+            m_betweenRuns();
+            record(job);
+        }
+        if (whenClosed)
+            whenClosed();
+    }
+
+    QList<dockit::report::Page> pages;
+
+private:
+    void record(dockit::report::Printable &job)
+    {
+        dockit::report::RecordingSink sink;
+        job.run(sink);
+        pages.append(sink.takePages());
+    }
+
+    std::function<void()> m_betweenRuns;
+};
+
+TEST_F(Request2705, TheSecondPageShowsTheFirstPagesLastRun)
+{
+    host.writeLines(u"Parcjped.txt"_s, judicialRequest2705());
+    QList<QByteArray> rewritten = judicialRequest2705();
+    rewritten[2] = columns({{1, u"ANA MARIA COSTA"_s}, {69, u"111.222.333-44"_s}});
+    const ReprintingOutput reprinting([&] { host.writeLines(u"Parcjped.txt"_s, rewritten); });
+    open(u"Judicial"_s, '2', 'W').ui.Botao5->click();
+    ASSERT_EQ(reprinting.pages.size(), 3);
+    EXPECT_EQ(textOf(reprinting.pages[2], u"QRNomer").trimmed(), u"ANA MARIA COSTA"_s);
+    EXPECT_EQ(textOf(reprinting.pages[2], u"QRCpfres").trimmed(), u"111.222.333-44"_s);
 }
 
 } // namespace

@@ -269,4 +269,62 @@ TEST(ParcelamE2E, SamplePrintsEveryBuiltDocument)
     EXPECT_TRUE(balance.contains(u"UFIR 467,6300 / R$ 1.968,72"_s)) << balance.toStdString();
 }
 
+// A request of two pages: page 1 is one job, then page 2, made from it, another; each one A4
+// page with the request file's values.
+TEST(ParcelamE2E, ARequestOfResolution2705PrintsItsTwoPagesAsTwoJobsInTurn)
+{
+    struct Case
+    {
+        QByteArray planKind;
+        QStringList firstPage;
+        QStringList secondPage;
+    };
+    const Case cases[] = {
+        {"Amig\xe1vel",
+         {u"PEDIDO DE PARCELAMENTO COMUM (CRÉDITO NÃO AJUIZADO)"_s, u"COMERCIAL ALVORADA DE ALIMENTOS LTDA"_s,
+          u"1.234,56"_s, u"(10)"_s, u"200512345678"_s, u"UFIR-TK"_s},
+         {u"6 - Tem ciência de que a ORVALENHA iníciará a execução fiscal"_s, u"E-04/123.456/2015"_s,
+          u"Niterói, 10 de março de 2026"_s, u"MARIA APARECIDA DOS SANTOS"_s, u"987.654.321-00"_s}},
+        {"Judicial",
+         {u"PEDIDO DE PARCELAMENTO COMUM - CRÉDITO AJUIZADO"_s, u"JOSÉ CARLOS PEREIRA DA SILVA"_s, u"CPF :"_s,
+          u"9.876,54"_s, u"24"_s, u"201099999999"_s, u"0012345-67.2016.8.19.0002"_s},
+         {u"8 - Sob as penas da lei penal"_s, u"0012345-67.2016.8.19.0002"_s, u"E-04/999.999/2016"_s,
+          u"Niterói, 10 de março de 2026"_s, u"123.456.789-01"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.planKind.toStdString());
+        Desk desk;
+        desk.copySample(u"parcelam/2705"_s);
+        QByteArray control = controlLine('P', '2');
+        control.replace(0, 8, c.planKind);
+        desk.writeLines(u"PARAM01.txt"_s, {control});
+        const Finished run = desk.press(u"parcelam"_s, u"Botao5"_s);
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+        ASSERT_EQ(desk.pdfs(), (QStringList{u"job-0001.pdf"_s, u"job-0002.pdf"_s}));
+        const QStringList expected[] = {c.firstPage, c.secondPage};
+        for (int job = 0; job < 2; ++job) {
+            const QString pdf = desk.pdfPath(desk.pdfs().at(job));
+            EXPECT_EQ(pageCount(pdf), 1);
+            EXPECT_NEAR(pageSizePoints(pdf).width(), 595.0, 1.0);
+            EXPECT_NEAR(pageSizePoints(pdf).height(), 842.0, 1.0);
+            const QString text = pdfText(pdf).simplified();
+            for (const QString &value : expected[job])
+                EXPECT_TRUE(text.contains(value)) << value.toStdString() << " in " << text.toStdString();
+        }
+    }
+}
+
+// Without its request file the first page shows the error box and no second page follows;
+// the button can be pressed again.
+TEST(ParcelamE2E, AMissingRequestFileLeavesNoSecondPageAndTheButtonUsable)
+{
+    Desk desk;
+    desk.copySample(u"parcelam/2705"_s);
+    ASSERT_TRUE(QFile::remove(desk.vestran() + u"/Parcaped.txt"_s));
+    const Finished run = desk.press(u"parcelam"_s, u"Botao5,Botao5"_s);
+    EXPECT_EQ(run.exitCode, 5) << run.standardError.constData();
+    EXPECT_EQ(run.standardError.count("File not found."), 2) << run.standardError.constData();
+    EXPECT_TRUE(desk.pdfs().isEmpty()) << desk.pdfs().join(u' ').toStdString();
+}
+
 } // namespace

@@ -13,8 +13,10 @@
 #include "feeguide/GuideStatement.h"
 #include "lumpsum/Launcher.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/AmicableRequest2705.h"
 #include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/JudicialRequest2705.h"
 #include "parcelam/Petitions.h"
 #include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
@@ -153,6 +155,26 @@ int printRequest123(const QString &pdf)
     return sink.pages;
 }
 
+// A request's first page reads its file as it runs; its second page is made from it after a
+// run that did not fail.
+template <typename First, typename Second>
+int printFirstThenSecondPage(const QString &pdf)
+{
+    First first;
+    int pages = 0;
+    {
+        CountingPdfSink sink([&] { return pdf; });
+        platform::Application::guarded([&] { first.QuickRep1.run(sink); });
+        pages = sink.pages;
+    }
+    if (pages == 0)
+        return 0;
+    Second second(first);
+    CountingPdfSink sink([&] { return pdf; });
+    second.QuickRep1.run(sink);
+    return pages + sink.pages;
+}
+
 // The continuation petition in its short wording.
 int printContinuationPetition(const QString &pdf)
 {
@@ -194,6 +216,8 @@ const Form kEveryForm[] = {
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
     {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
     {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
+    {"parcelam TForm9 and TForm9a", u"Parcaped.txt"_s, printFirstThenSecondPage<parcelam::TForm9, parcelam::TForm9a>},
+    {"parcelam TForm13 and TForm13a", u"Parcjped.txt"_s, printFirstThenSecondPage<parcelam::TForm13, parcelam::TForm13a>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -9,8 +9,10 @@
 #include "feeguide/GuideStatement.h"
 #include "feeguide/FeePaymentDocument.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/AmicableRequest2705.h"
 #include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/JudicialRequest2705.h"
 #include "parcelam/Petitions.h"
 #include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
@@ -56,7 +58,9 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
-                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
+                                    u":/parcelam/AmicableRequest2705.xml"_s, u":/parcelam/AmicableRequest2705Second.xml"_s,
+                                    u":/parcelam/JudicialRequest2705.xml"_s, u":/parcelam/JudicialRequest2705Second.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -92,6 +96,17 @@ FormCase requestPages(const char *name)
                         auto second = std::make_unique<Second>();
                         auto first = std::make_unique<First>(*second);
                         second.release()->setParent(first.get());
+                        return std::unique_ptr<QObject>(std::move(first));
+                    }};
+}
+
+// A second page made from its first page binds its own names.
+template <typename First, typename Second>
+FormCase secondPageOf(const char *name)
+{
+    return FormCase{name, [] {
+                        auto first = std::make_unique<First>();
+                        (new Second(*first))->setParent(first.get());
                         return std::unique_ptr<QObject>(std::move(first));
                     }};
 }
@@ -135,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
                                    second.release()->setParent(first.get());
                                    return std::unique_ptr<QObject>(std::move(first));
-                               }}),
+                               }},
+                      form<parcelam::TForm9>("parcelam_TForm9"),
+                      secondPageOf<parcelam::TForm9, parcelam::TForm9a>("parcelam_TForm9a"),
+                      form<parcelam::TForm13>("parcelam_TForm13"),
+                      secondPageOf<parcelam::TForm13, parcelam::TForm13a>("parcelam_TForm13a")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,8 +14,10 @@
 #include "feeguide/FeePaymentDocument.h"
 #include "feeguide/GuideStatement.h"
 #include "parcelam/AmicableRequest1744.h"
+#include "parcelam/AmicableRequest2705.h"
 #include "parcelam/BalanceStatement.h"
 #include "parcelam/JudicialRequest1744.h"
+#include "parcelam/JudicialRequest2705.h"
 #include "parcelam/Petitions.h"
 #include "parcelam/Statement.h"
 #include "projsheet/CalculationSheet.h"
@@ -149,6 +151,36 @@ QList<QByteArray> fullRequest2705()
 QList<QByteArray> fullRequest123()
 {
     return {words(70) + words(70) + words(30), QByteArray(20, '8') + QByteArray(8, ' ') + kAmount + "888" + words(45)};
+}
+
+// parcelam's request files of resolution 2705/2009 with every field at its full width.
+QByteArray fullRequestTaxpayer()
+{
+    return words(70) + words(70) + words(30) + "8888888888" + "88.888.888/8888-88";
+}
+
+QList<QByteArray> fullAmicableRequest2705()
+{
+    return {fullRequestTaxpayer() + QByteArray(14, '8') + QByteArray(25, '8'),
+            QByteArray("R$ 222.222.222.222,22").rightJustified(22, ' ') + QByteArray(104, ' ') + "88" + words(55),
+            words(68) + QByteArray(14, '8')};
+}
+
+QList<QByteArray> fullJudicialRequest2705()
+{
+    return {fullRequestTaxpayer(),
+            QByteArray("R$ 222.222.222.222,22").rightJustified(22, ' ') + "888" + QByteArray(27, ' ')
+                + QByteArray(14, '8') + words(55) + QByteArray(25, '8') + QByteArray(25, '8'),
+            words(68) + QByteArray(14, '8')};
+}
+
+// A request's first page prints, then its second page is made from it and prints.
+template <typename First, typename Second>
+void printBothPages()
+{
+    First first;
+    first.QuickRep1.print();
+    Second(first).QuickRep1.print();
 }
 
 struct DocumentCase
@@ -402,6 +434,24 @@ QList<DocumentCase> documents()
         DocumentCase{"parcelam_TFPeticao", u"Parcsusp.txt"_s, fullPlanCancelled, printForm<parcelam::TFPeticao>,
                      {{u"QRCert"_s, QByteArray(14, '8')}, {u"QREmp"_s, words(71)}, {u"QRdata"_s, words(55)},
                       {u"QRVara"_s, words(40)}, {u"QRFisc"_s, QByteArray(25, '8')}}},
+        DocumentCase{"parcelam_TForm9", u"Parcaped.txt"_s, fullAmicableRequest2705, printForm<parcelam::TForm9>,
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRcgc"_s, "88.888.888/8888-88"}, {u"QRinsc"_s, "8888888888"},
+                      {u"QRCertidao"_s, QByteArray(14, '8')}, {u"QRProc"_s, QByteArray(25, '8')},
+                      {u"QRVal"_s, " R$ 222.222.222.222,22"}, {u"Qrparc"_s, "(88)"}}},
+        DocumentCase{"parcelam_TForm9a", u"Parcaped.txt"_s, fullAmicableRequest2705,
+                     printBothPages<parcelam::TForm9, parcelam::TForm9a>,
+                     {{u"QRProc"_s, QByteArray(25, '8')}, {u"QRData"_s, words(55)}, {u"QRNomer"_s, words(68)},
+                      {u"QRCpfres"_s, QByteArray(14, '8')}}},
+        DocumentCase{"parcelam_TForm13", u"Parcjped.txt"_s, fullJudicialRequest2705, printForm<parcelam::TForm13>,
+                     {{u"QRNOme1"_s, words(70)}, {u"QRend1"_s, words(70)}, {u"QRmuni1"_s, words(30)},
+                      {u"QRcgc1"_s, "88.888.888/8888-88"}, {u"QRinsc1"_s, "8888888888"},
+                      {u"QRDiv"_s, " R$ 222.222.222.222,22"}, {u"QRParc"_s, "888"}, {u"QRCert"_s, QByteArray(14, '8')},
+                      {u"QRProca"_s, QByteArray(25, '8')}, {u"QRFisc"_s, QByteArray(25, '8')}}},
+        DocumentCase{"parcelam_TForm13a", u"Parcjped.txt"_s, fullJudicialRequest2705,
+                     printBothPages<parcelam::TForm13, parcelam::TForm13a>,
+                     {{u"QRProca"_s, QByteArray(25, '8')}, {u"QRProc"_s, QByteArray(25, '8')},
+                      {u"QRData"_s, words(55)}, {u"QRNomer"_s, words(68)}, {u"QRCpfres"_s, QByteArray(14, '8')}}},
     };
 }
 
