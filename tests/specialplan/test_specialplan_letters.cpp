@@ -126,6 +126,29 @@ TEST_F(Letters, TheTermTakesThePlanAndItsCoObligor)
     }
 }
 
+// The host writes the amount right-justified in its 22 columns: with its leading blanks it
+// reached into ", cujo", whose white background hid its cents.
+TEST_F(Letters, TheTermsAmountAndProcessEndBeforeTheWordingAfterThem)
+{
+    host.writeLines(u"Assunres.txt"_s,
+                    {columns({{31, kName}, {101, u"2009.001.000321-1088"_s}, {121, u"188.888,10"_s.rightJustified(22, u' ')}})});
+    const Page page = printOnePage<specialplan::TFTerm2075e>();
+    const struct
+    {
+        const char16_t *before;
+        const char16_t *field;
+        const char16_t *after;
+    } lines[] = {{u"QRLabel15", u"QRValor", u"QRLabel18"}, {u"QRLabel22", u"QRProcesso", u"QRLabel25"}};
+    for (const auto &line : lines) {
+        const auto *before = findItem(page, line.before);
+        const auto *field = findItem(page, line.field);
+        const auto *after = findItem(page, line.after);
+        ASSERT_TRUE(before && field && after);
+        EXPECT_LE(before->inkMm.right(), field->inkMm.left()) << QStringView(line.field).toString().toStdString();
+        EXPECT_LE(field->inkMm.right(), after->inkMm.left()) << QStringView(line.field).toString().toStdString();
+    }
+}
+
 // GARANTIA.TXT line 1: "PF" in columns 171-172 for a natural person, or a registration.
 QByteArray guaranteeLine1(const QString &registration, const QString &taxpayer)
 {

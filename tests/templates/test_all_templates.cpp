@@ -22,6 +22,12 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "parcelam/AppearanceLetter.h"
+#include "parcelam/GuaranteeOffer.h"
+#include "parcelam/ResponsibilityTerm.h"
+#include "specialplan/AppearanceLetter.h"
+#include "specialplan/GuaranteeProposal.h"
+#include "specialplan/ResponsibilityTerm.h"
 
 #include <QDirIterator>
 
@@ -56,7 +62,10 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
-                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
+                                    u":/specialplan/AppearanceLetter.xml"_s, u":/specialplan/ResponsibilityTerm.xml"_s,
+                                    u":/specialplan/GuaranteeProposal.xml"_s, u":/parcelam/AppearanceLetter.xml"_s,
+                                    u":/parcelam/ResponsibilityTerm.xml"_s, u":/parcelam/GuaranteeOffer.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -135,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
                                    second.release()->setParent(first.get());
                                    return std::unique_ptr<QObject>(std::move(first));
-                               }}),
+                               }},
+                      form<specialplan::TForm12>("specialplan_TForm12"),
+                      form<specialplan::TFTerm2075e>("specialplan_TFTerm2075e"),
+                      form<specialplan::TFGarantia>("specialplan_TFGarantia"),
+                      form<parcelam::TForm12>("parcelam_TForm12"), form<parcelam::TFTerm123>("parcelam_TFTerm123"),
+                      form<parcelam::TFGarantia1>("parcelam_TFGarantia1")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace
