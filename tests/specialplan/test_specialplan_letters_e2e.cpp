@@ -3,6 +3,7 @@
 #include "e2e/Programs.h"
 
 #include <QFile>
+#include <QSizeF>
 
 #include <gtest/gtest.h>
 
