@@ -23,6 +23,12 @@ protected:
     // the same with what the handler had set before the failure.
     template <typename Handler>
     static void create(Handler &&formCreate);
+
+    // The same for a form that answers no need-data (its bands print once) and whose template
+    // does not print when empty: when the handler fails, the error box shows and the form
+    // prints no page at all.
+    template <typename Handler>
+    void createOrPrintNoPage(Handler &&formCreate);
 };
 
 // Templates are read once per program: every new form of a kind shares its pattern.
@@ -36,4 +42,16 @@ template <typename Handler>
 void dockit::ReportForm::create(Handler &&formCreate)
 {
     platform::Application::guarded(std::forward<Handler>(formCreate));
+}
+
+template <typename Handler>
+void dockit::ReportForm::createOrPrintNoPage(Handler &&formCreate)
+{
+    bool created = false;
+    platform::Application::guarded([&] {
+        std::forward<Handler>(formCreate)();
+        created = true;
+    });
+    if (!created)
+        QuickRep1.onNeedData = [](bool &moreData) { moreData = false; };
 }

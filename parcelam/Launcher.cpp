@@ -6,10 +6,13 @@
 #include "dockit/platform/Application.h"
 #include "parcelam/AmicableRequest1744.h"
 #include "parcelam/AmicableRequest2705.h"
+#include "parcelam/AppearanceLetter.h"
 #include "parcelam/BalanceStatement.h"
+#include "parcelam/GuaranteeOffer.h"
 #include "parcelam/JudicialRequest1744.h"
 #include "parcelam/JudicialRequest2705.h"
 #include "parcelam/Petitions.h"
+#include "parcelam/ResponsibilityTerm.h"
 #include "parcelam/Statement.h"
 
 #include <exception>
@@ -78,6 +81,9 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
     connectClick(ui.Botao5, [this] { Botao5Click(); });
     connectClick(ui.Botao6, [this] { Botao6Click(); });
     connectClick(ui.Botao7, [this] { Botao7Click(); });
+    connectClick(ui.Botao8, [this] { Botao8Click(); });
+    connectClick(ui.Botao9, [this] { Botao9Click(); });
+    connectClick(ui.Botao10, [this] { Botao10Click(); });
     connectClick(ui.Botao11, [this] { Botao11Click(); });
     connectClick(ui.Botao12, [this] { Botao12Click(); });
     connectClick(ui.Botao13, [this] { Botao13Click(); });
@@ -199,6 +205,21 @@ void TForm1::Botao6Click()
 void TForm1::Botao7Click()
 {
     standardSequence(ui.Botao7, m_outputMode, []() -> dockit::report::Report & { return (new TForm8)->QuickRep1; });
+}
+
+void TForm1::Botao8Click()
+{
+    standardSequence(ui.Botao8, m_outputMode, []() -> dockit::report::Report & { return (new TFTerm123)->QuickRep1; });
+}
+
+void TForm1::Botao9Click()
+{
+    standardSequence(ui.Botao9, m_outputMode, []() -> dockit::report::Report & { return (new TFGarantia1)->QuickRep1; });
+}
+
+void TForm1::Botao10Click()
+{
+    standardSequence(ui.Botao10, m_outputMode, []() -> dockit::report::Report & { return (new TForm12)->QuickRep1; });
 }
 
 void TForm1::Botao11Click()

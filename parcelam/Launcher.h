@@ -40,6 +40,9 @@ public:
     void Botao5Click();
     void Botao6Click();
     void Botao7Click();
+    void Botao8Click();
+    void Botao9Click();
+    void Botao10Click();
     void Botao11Click();
     void Botao12Click();
     void Botao13Click();

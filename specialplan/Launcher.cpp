@@ -4,10 +4,13 @@
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/report/Printable.h"
+#include "specialplan/AppearanceLetter.h"
+#include "specialplan/GuaranteeProposal.h"
 #include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "specialplan/ResponsibilityTerm.h"
 
 #include <QAbstractButton>
 
@@ -52,6 +55,9 @@ TForm1::TForm1(QWidget *parent)
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
     connectClick(ui.Button3, [this] { Button3Click(); });
+    connectClick(ui.Button5, [this] { Button5Click(); });
+    connectClick(ui.Button9, [this] { Button9Click(); });
+    connectClick(ui.Button10, [this] { Button10Click(); });
     Application::guarded([this] { FormCreate(); });
 }
 
@@ -150,6 +156,21 @@ TForm1::Jobs TForm1::requestJobs()
         return {&QRCompositeReport2, &QRCompositeReport2};
     }
     return {};
+}
+
+void TForm1::Button5Click()
+{
+    standardSequence(ui.Button5, m_outputMode, []() -> dockit::report::Report & { return (new TForm12)->QuickRep1; });
+}
+
+void TForm1::Button9Click()
+{
+    standardSequence(ui.Button9, m_outputMode, []() -> dockit::report::Report & { return (new TFTerm2075e)->QuickRep1; });
+}
+
+void TForm1::Button10Click()
+{
+    standardSequence(ui.Button10, m_outputMode, []() -> dockit::report::Report & { return (new TFGarantia)->QuickRep1; });
 }
 
 void TForm1::QRCompositeReport1AddReports()

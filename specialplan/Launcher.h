@@ -28,6 +28,9 @@ public:
     void FormCreate();
     void Button1Click();
     void Button3Click();
+    void Button5Click();
+    void Button9Click();
+    void Button10Click();
     void QRCompositeReport1AddReports();
     void QRCompositeReport2AddReports();
 

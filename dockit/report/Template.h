@@ -62,13 +62,16 @@ struct ReportTemplate
     QString title;  // the document's name, as the printer queue and the preview show it
     QString source; // the file it was read from
     PageSetup page;
+    // The texts' font where an element names none.
+    FontSpec font;
     // With no row at all, the page bands (title, header, summary, footer) still print once.
     bool printIfEmpty = false;
     QList<BandTemplate> bands;
 };
 
-// Reads a template (a Qt resource path or a file). Throws TemplateError naming the template,
-// the line and the element for anything it does not understand.
+// Reads a template (a Qt resource path or a file). A template may derive from a base template
+// (`base`), which it names by path and changes element by element. Throws TemplateError naming
+// the template, the line and the element for anything it does not understand.
 std::shared_ptr<const ReportTemplate> loadTemplate(const QString &path);
 std::shared_ptr<const ReportTemplate> parseTemplate(const QByteArray &xml, const QString &source);
 

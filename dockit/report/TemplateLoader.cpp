@@ -149,31 +149,52 @@ private:
     mutable QSet<QString> m_used;
 };
 
+std::shared_ptr<ReportTemplate> readTemplateFile(const QString &path, const QStringList &chain);
+
 class Parser
 {
 public:
-    Parser(const QByteArray &xml, const QString &source) : m_xml(xml), m_source(source) {}
+    // `chain`: the templates being read that led here, this one last, so that a template
+    // which derives from itself, however indirectly, fails instead of reading on forever.
+    Parser(const QByteArray &xml, const QString &source, QStringList chain)
+        : m_xml(xml), m_source(source), m_chain(std::move(chain))
+    {
+    }
 
     std::shared_ptr<ReportTemplate> parse()
     {
         auto report = std::make_shared<ReportTemplate>();
-        report->source = m_source;
         if (!m_xml.readNextStartElement())
             fail(u"no report element"_s);
         if (m_xml.name() != u"report")
             fail(u"the root element must be <report>, not <%1>"_s.arg(m_xml.name()));
         const AttributeReader root = reader(m_xml.name().toString());
-        report->name = root.required(u"name");
-        report->title = root.text(u"title", report->name);
-        m_defaultFont = root.font(u"font", FontSpec{});
-        report->printIfEmpty = root.flag(u"printifempty", false);
+        const QString name = root.required(u"name");
+        const bool derived = root.has(u"base");
+        if (derived)
+            inherit(*report, root);
+        report->source = m_source;
+        report->name = name;
+        report->title = root.text(u"title", derived ? report->title : name);
+        report->font = root.font(u"font", report->font);
+        m_defaultFont = report->font;
+        report->printIfEmpty = root.flag(u"printifempty", report->printIfEmpty);
         root.checkAllUsed();
 
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"page")
                 readPage(report->page);
-            else if (m_xml.name() == u"band")
+            else if (!derived && m_xml.name() == u"band")
                 report->bands.append(readBand());
+            else if (derived && m_xml.name() == u"change")
+                changeElement(*report);
+            else if (derived && m_xml.name() == u"remove")
+                removeElement(*report);
+            else if (derived && m_xml.name() == u"add")
+                addElements(*report);
+            else if (derived)
+                fail(u"unknown element <%1>: a template with a base holds <page>, <change>, <remove> and <add>"_s.arg(
+                    m_xml.name()));
             else
                 fail(u"unknown element <%1>"_s.arg(m_xml.name()));
         }
@@ -213,7 +234,7 @@ private:
             a.fail(u"unknown paper size \"%1\""_s.arg(size));
         page.orientation = a.choice<QPageLayout::Orientation>(
             u"orientation", {{u"portrait", QPageLayout::Portrait}, {u"landscape", QPageLayout::Landscape}},
-            QPageLayout::Portrait);
+            page.orientation);
         page.topMm = a.millimetres(u"top", page.topMm);
         page.bottomMm = a.millimetres(u"bottom", page.bottomMm);
         page.leftMm = a.millimetres(u"left", page.leftMm);
@@ -247,16 +268,9 @@ private:
 
     ElementTemplate readElement()
     {
-        static const QHash<QString, ElementTemplate::Kind> kinds = {
-            {u"box"_s, ElementTemplate::Kind::Box},
-            {u"text"_s, ElementTemplate::Kind::Text},
-            {u"image"_s, ElementTemplate::Kind::Image},
-            {u"sysdata"_s, ElementTemplate::Kind::SysData},
-            {u"memo"_s, ElementTemplate::Kind::Memo},
-        };
         const QString tag = m_xml.name().toString();
         const AttributeReader a = reader(tag);
-        if (!kinds.contains(tag))
+        if (!kinds().contains(tag))
             a.fail(u"unknown element <%1>"_s.arg(tag));
 
         ElementTemplate e;
@@ -267,15 +281,42 @@ private:
             if (found == m_elements.constEnd())
                 a.fail(u"like=\"%1\" names no earlier element"_s.arg(twin));
             e = *found;
-            if (e.kind != kinds.value(tag))
+            if (e.kind != kinds().value(tag))
                 a.fail(u"like=\"%1\" names an element of another kind"_s.arg(twin));
         }
-        e.kind = kinds.value(tag);
+        e.kind = kinds().value(tag);
         e.name = a.required(u"name");
         e.line = int(m_xml.lineNumber());
-        e.rectMm = QRectF(a.millimetres(u"left", 0.0), a.millimetres(u"top", 0.0),
-                          a.millimetres(u"width", 0.0), a.millimetres(u"height", 0.0));
+        e.rectMm = QRectF();
+        readLook(a, e);
+        a.checkAllUsed();
+        claimName(e.name, a);
+        if (e.kind == ElementTemplate::Kind::Memo)
+            e.lines = readMemoLines(a);
+        else
+            m_xml.skipCurrentElement();
+        m_elements.insert(e.name, e);
+        return e;
+    }
 
+    static const QHash<QString, ElementTemplate::Kind> &kinds()
+    {
+        static const QHash<QString, ElementTemplate::Kind> byTag = {
+            {u"box"_s, ElementTemplate::Kind::Box},
+            {u"text"_s, ElementTemplate::Kind::Text},
+            {u"image"_s, ElementTemplate::Kind::Image},
+            {u"sysdata"_s, ElementTemplate::Kind::SysData},
+            {u"memo"_s, ElementTemplate::Kind::Memo},
+        };
+        return byTag;
+    }
+
+    // Where the element lies and how it looks, from the attributes its kind takes; what the
+    // attributes leave out stays as `e` has it.
+    static void readLook(const AttributeReader &a, ElementTemplate &e)
+    {
+        e.rectMm = QRectF(a.millimetres(u"left", e.rectMm.left()), a.millimetres(u"top", e.rectMm.top()),
+                          a.millimetres(u"width", e.rectMm.width()), a.millimetres(u"height", e.rectMm.height()));
         switch (e.kind) {
         case ElementTemplate::Kind::Box: {
             e.outlinePx = a.millimetres(u"outline", e.outlinePx);
@@ -316,15 +357,97 @@ private:
             e.stretch = a.flag(u"stretch", e.stretch);
             break;
         }
-        a.checkAllUsed();
-        claimName(e.name, a);
-        if (e.kind == ElementTemplate::Kind::Memo)
-            e.lines = readMemoLines(a);
-        else
-            m_xml.skipCurrentElement();
-        m_elements.insert(e.name, e);
-        return e;
     }
+
+    // ---- a template derived from a base ----
+
+    // The base's page, bands and elements, its names taken: the derived template starts as
+    // a copy of its base.
+    void inherit(ReportTemplate &report, const AttributeReader &root)
+    {
+        const QString base = root.text(u"base");
+        if (m_chain.contains(base))
+            root.fail(u"base \"%1\" derives from this template itself"_s.arg(base));
+        report = *readTemplateFile(base, m_chain);
+        for (const BandTemplate &band : std::as_const(report.bands)) {
+            m_names.insert(band.name);
+            for (const ElementTemplate &e : band.elements) {
+                m_names.insert(e.name);
+                m_elements.insert(e.name, e);
+            }
+        }
+    }
+
+    struct Place
+    {
+        BandTemplate *band;
+        qsizetype index;
+    };
+
+    static Place find(ReportTemplate &report, const QString &name, const AttributeReader &a)
+    {
+        for (BandTemplate &band : report.bands) {
+            for (qsizetype i = 0; i < band.elements.size(); ++i) {
+                if (band.elements[i].name == name)
+                    return {&band, i};
+            }
+        }
+        a.fail(u"the base has no element named \"%1\""_s.arg(name));
+    }
+
+    // <change name="X" .../>: the element keeps its kind, its place in the printing order and
+    // every attribute the change does not name.
+    void changeElement(ReportTemplate &report)
+    {
+        const AttributeReader a = reader(u"change"_s);
+        ElementTemplate &e = at(find(report, a.required(u"name"), a));
+        e.line = int(m_xml.lineNumber());
+        readLook(a, e);
+        a.checkAllUsed();
+        m_elements.insert(e.name, e);
+        if (m_xml.readNextStartElement())
+            a.fail(u"a change holds no elements"_s);
+    }
+
+    // <remove name="X"/>: the element no longer prints; its name is free again.
+    void removeElement(ReportTemplate &report)
+    {
+        const AttributeReader a = reader(u"remove"_s);
+        const QString name = a.required(u"name");
+        a.checkAllUsed();
+        const Place place = find(report, name, a);
+        place.band->elements.removeAt(place.index);
+        m_names.remove(name);
+        m_elements.remove(name);
+        if (m_xml.readNextStartElement())
+            a.fail(u"a remove holds no elements"_s);
+    }
+
+    // <add band="B"> puts its elements at the end of band B, <add before="X"> just before
+    // element X, in the order written: they print after (over) or before (under) the others.
+    void addElements(ReportTemplate &report)
+    {
+        const AttributeReader a = reader(u"add"_s);
+        if (a.has(u"band") == a.has(u"before"))
+            a.fail(u"an add names either its band or the element its elements go before"_s);
+        Place place{nullptr, 0};
+        if (a.has(u"band")) {
+            const QString bandName = a.text(u"band");
+            for (BandTemplate &band : report.bands) {
+                if (band.name == bandName)
+                    place = {&band, band.elements.size()};
+            }
+            if (!place.band)
+                a.fail(u"the base has no band named \"%1\""_s.arg(bandName));
+        } else {
+            place = find(report, a.text(u"before"), a);
+        }
+        a.checkAllUsed();
+        while (m_xml.readNextStartElement())
+            place.band->elements.insert(place.index++, readElement());
+    }
+
+    static ElementTemplate &at(const Place &place) { return place.band->elements[place.index]; }
 
     // How a text or a memo looks: font, alignment, background, and whether it prints.
     static void readTextLook(const AttributeReader &a, ElementTemplate &e)
@@ -359,25 +482,31 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_source;
+    QStringList m_chain;
     Attributes m_attributes;
     FontSpec m_defaultFont;
     QSet<QString> m_names;
     QHash<QString, ElementTemplate> m_elements;
 };
 
-} // namespace
-
-std::shared_ptr<const ReportTemplate> parseTemplate(const QByteArray &xml, const QString &source)
-{
-    return Parser(xml, source).parse();
-}
-
-std::shared_ptr<const ReportTemplate> loadTemplate(const QString &path)
+std::shared_ptr<ReportTemplate> readTemplateFile(const QString &path, const QStringList &chain)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TemplateError(path, 0, QString(), u"cannot be read: "_s + file.errorString());
-    return parseTemplate(file.readAll(), path);
+    return Parser(file.readAll(), path, chain + QStringList{path}).parse();
+}
+
+} // namespace
+
+std::shared_ptr<const ReportTemplate> parseTemplate(const QByteArray &xml, const QString &source)
+{
+    return Parser(xml, source, {source}).parse();
+}
+
+std::shared_ptr<const ReportTemplate> loadTemplate(const QString &path)
+{
+    return readTemplateFile(path, {});
 }
 
 } // namespace dockit::report

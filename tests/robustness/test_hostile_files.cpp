@@ -28,6 +28,12 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "parcelam/AppearanceLetter.h"
+#include "parcelam/GuaranteeOffer.h"
+#include "parcelam/ResponsibilityTerm.h"
+#include "specialplan/AppearanceLetter.h"
+#include "specialplan/GuaranteeProposal.h"
+#include "specialplan/ResponsibilityTerm.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +196,9 @@ struct Form
     const char *name;
     QString file;
     int (*print)(const QString &pdf);
+    // The pages it prints when its file cannot be read: a form may print its wording with
+    // every field empty.
+    int pagesWithoutItsFile = 0;
 };
 
 const Form kEveryForm[] = {
@@ -218,6 +227,12 @@ const Form kEveryForm[] = {
     {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
     {"parcelam TForm9 and TForm9a", u"Parcaped.txt"_s, printFirstThenSecondPage<parcelam::TForm9, parcelam::TForm9a>},
     {"parcelam TForm13 and TForm13a", u"Parcjped.txt"_s, printFirstThenSecondPage<parcelam::TForm13, parcelam::TForm13a>},
+    {"specialplan TForm12", u"Comparec.txt"_s, printForm<specialplan::TForm12>, 1},
+    {"specialplan TFTerm2075e", u"Assunres.txt"_s, printForm<specialplan::TFTerm2075e>, 1},
+    {"specialplan TFGarantia", u"GARANTIA.TXT"_s, printForm<specialplan::TFGarantia>, 1},
+    {"parcelam TForm12", u"Comparec.txt"_s, printForm<parcelam::TForm12>},
+    {"parcelam TFTerm123", u"Assunres.txt"_s, printForm<parcelam::TFTerm123>},
+    {"parcelam TFGarantia1", u"Garantia.txt"_s, printForm<parcelam::TFGarantia1>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
@@ -279,9 +294,13 @@ TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
             HostFolder fresh;
             boxes.boxes.clear();
             c.make(fresh.vestran() + u'/' + form.file);
-            EXPECT_EQ(form.print(out.filePath(u"job.pdf"_s)), 0);
+            const QString pdf = out.filePath(u"job.pdf"_s);
+            QFile::remove(pdf);
+            EXPECT_EQ(form.print(pdf), form.pagesWithoutItsFile);
             EXPECT_EQ(boxes.texts().join(u" | "), c.box) << boxes.texts().join(u" | ").toStdString();
-            EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::Files | QDir::Hidden)) << "no file, not even a temporary one";
+            EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                      form.pagesWithoutItsFile > 0 ? QStringList{u"job.pdf"_s} : QStringList{})
+                << "the job's file only, not even a temporary one";
         }
     }
 }

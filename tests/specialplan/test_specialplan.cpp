@@ -266,7 +266,7 @@ TEST_F(SpecialplanLauncher, ButtonsWithoutTheirDocumentProduceNothing)
     writeControl({ControlLine().bytes()});
     specialplan::TForm1 launcher;
     const auto &ui = launcher.ui;
-    for (QAbstractButton *button : {ui.Button4, ui.Button5, ui.Button6, ui.Button7, ui.Button9, ui.Button10, ui.Button11}) {
+    for (QAbstractButton *button : {ui.Button4, ui.Button6, ui.Button7, ui.Button11}) {
         button->click();
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     }

@@ -24,6 +24,12 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "parcelam/AppearanceLetter.h"
+#include "parcelam/GuaranteeOffer.h"
+#include "parcelam/ResponsibilityTerm.h"
+#include "specialplan/AppearanceLetter.h"
+#include "specialplan/GuaranteeProposal.h"
+#include "specialplan/ResponsibilityTerm.h"
 
 #include <QDirIterator>
 
@@ -60,7 +66,10 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
                                     u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
                                     u":/parcelam/AmicableRequest2705.xml"_s, u":/parcelam/AmicableRequest2705Second.xml"_s,
-                                    u":/parcelam/JudicialRequest2705.xml"_s, u":/parcelam/JudicialRequest2705Second.xml"_s})
+                                    u":/parcelam/JudicialRequest2705.xml"_s, u":/parcelam/JudicialRequest2705Second.xml"_s,
+                                    u":/specialplan/AppearanceLetter.xml"_s, u":/specialplan/ResponsibilityTerm.xml"_s,
+                                    u":/specialplan/GuaranteeProposal.xml"_s, u":/parcelam/AppearanceLetter.xml"_s,
+                                    u":/parcelam/ResponsibilityTerm.xml"_s, u":/parcelam/GuaranteeOffer.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -154,7 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                       form<parcelam::TForm9>("parcelam_TForm9"),
                       secondPageOf<parcelam::TForm9, parcelam::TForm9a>("parcelam_TForm9a"),
                       form<parcelam::TForm13>("parcelam_TForm13"),
-                      secondPageOf<parcelam::TForm13, parcelam::TForm13a>("parcelam_TForm13a")),
+                      secondPageOf<parcelam::TForm13, parcelam::TForm13a>("parcelam_TForm13a"),
+                      form<specialplan::TForm12>("specialplan_TForm12"),
+                      form<specialplan::TFTerm2075e>("specialplan_TFTerm2075e"),
+                      form<specialplan::TFGarantia>("specialplan_TFGarantia"),
+                      form<parcelam::TForm12>("parcelam_TForm12"), form<parcelam::TFTerm123>("parcelam_TFTerm123"),
+                      form<parcelam::TFGarantia1>("parcelam_TFGarantia1")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -29,6 +29,12 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "parcelam/AppearanceLetter.h"
+#include "parcelam/GuaranteeOffer.h"
+#include "parcelam/ResponsibilityTerm.h"
+#include "specialplan/AppearanceLetter.h"
+#include "specialplan/GuaranteeProposal.h"
+#include "specialplan/ResponsibilityTerm.h"
 
 #include <functional>
 #include <memory>
@@ -248,6 +254,24 @@ QList<QByteArray> fullPlanCancelled()
             + QByteArray(25, '8')};
 }
 
+// Comparec.txt line 1, the address block of both plan programs' letters.
+QByteArray fullAddressBlock()
+{
+    return words(70) + words(90) + words(30) + QByteArray(10, '8') + words(34) + "TK";
+}
+
+// Assunres.txt line 2, the co-obligor of both plan programs' terms.
+QByteArray fullCoObligor()
+{
+    return words(68) + "888.888.888-88" + words(68);
+}
+
+// Garantia.txt line 1 up to the taxpayer number, as both plan programs read it.
+QByteArray fullGuarantor()
+{
+    return words(70) + words(70) + words(30) + QByteArray(10, '8') + "88.888.888/8888-88";
+}
+
 QList<DocumentCase> documents()
 {
     return {
@@ -452,6 +476,48 @@ QList<DocumentCase> documents()
                      printBothPages<parcelam::TForm13, parcelam::TForm13a>,
                      {{u"QRProca"_s, QByteArray(25, '8')}, {u"QRProc"_s, QByteArray(25, '8')},
                       {u"QRData"_s, words(55)}, {u"QRNomer"_s, words(68)}, {u"QRCpfres"_s, QByteArray(14, '8')}}},
+        DocumentCase{"specialplan_TForm12", u"Comparec.txt"_s,
+                     [] { return QList<QByteArray>{fullAddressBlock(), QByteArray(20, '8') + QByteArray(11, ' ') + words(45)}; },
+                     printForm<specialplan::TForm12>,
+                     {{u"QRNome"_s, words(70)}, {u"QRende"_s, words(90)}, {u"QRBairro"_s, words(30)},
+                      {u"QRCep"_s, QByteArray(10, '8')}, {u"QRmun"_s, words(34)}, {u"QREst"_s, "TK"},
+                      {u"QRProcesso"_s, QByteArray(20, '8')}, {u"QRdata"_s, words(45)}}},
+        DocumentCase{"specialplan_TFTerm2075e", u"Assunres.txt"_s,
+                     [] {
+                         return QList<QByteArray>{words(30) + words(70) + QByteArray(20, '8') + "2.222.222.222.222,22  " + words(55),
+                                                  fullCoObligor()};
+                     },
+                     printForm<specialplan::TFTerm2075e>,
+                     {{u"QRparc"_s, words(30)}, {u"QRempresa"_s, words(70)}, {u"QRProcesso"_s, QByteArray(20, '8')},
+                      {u"QRValor"_s, "2.222.222.222.222,22  "}, {u"QRData"_s, words(55)}, {u"QRnome"_s, words(68)},
+                      {u"QRCpf"_s, "888.888.888-88"}, {u"QRend"_s, words(68)}}},
+        DocumentCase{"specialplan_TFGarantia", u"GARANTIA.TXT"_s,
+                     [] { return QList<QByteArray>{fullGuarantor() + QByteArray(20, '8'), QByteArray(83, ' ') + words(55)}; },
+                     printForm<specialplan::TFGarantia>,
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRinsc"_s, QByteArray(10, '8')}, {u"QRcgc"_s, "88.888.888/8888-88"},
+                      {u"QRproc"_s, QByteArray(20, '8')}, {u"QRdata"_s, words(55)}}},
+        DocumentCase{"parcelam_TForm12", u"Comparec.txt"_s,
+                     [] { return QList<QByteArray>{fullAddressBlock(), QByteArray(25, '8') + QByteArray(14, '8') + words(45)}; },
+                     printForm<parcelam::TForm12>,
+                     {{u"QRNome"_s, words(70)}, {u"QRende"_s, words(90)}, {u"QRmun"_s, words(34)},
+                      {u"QRProcesso"_s, QByteArray(25, '8')}, {u"QRCertidao"_s, QByteArray(14, '8')},
+                      {u"QRdata"_s, words(45)}}},
+        DocumentCase{"parcelam_TFTerm123", u"Assunres.txt"_s,
+                     [] {
+                         return QList<QByteArray>{words(30) + words(70) + QByteArray(16, '8') + "2.222.222.222.222,22  " + words(55),
+                                                  fullCoObligor() + QByteArray(25, '8')};
+                     },
+                     printForm<parcelam::TFTerm123>,
+                     {{u"QRparc"_s, words(30)}, {u"QRempresa"_s, words(70)}, {u"QRProcesso"_s, QByteArray(16, '8')},
+                      {u"QRValor"_s, "2.222.222.222.222,22  "}, {u"QRData"_s, words(55)}, {u"QRnome"_s, words(68)},
+                      {u"QRend"_s, words(68)}, {u"QRproc"_s, QByteArray(25, '8')}}},
+        DocumentCase{"parcelam_TFGarantia1", u"Garantia.txt"_s,
+                     [] { return QList<QByteArray>{fullGuarantor() + QByteArray(25, '8'), QByteArray(83, ' ') + words(55)}; },
+                     printForm<parcelam::TFGarantia1>,
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRinsc"_s, QByteArray(10, '8')}, {u"QRcgc"_s, "88.888.888/8888-88"},
+                      {u"QRproc"_s, QByteArray(25, '8')}, {u"QRdata"_s, words(55)}}},
     };
 }
 
