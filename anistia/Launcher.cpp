@@ -1,6 +1,10 @@
 #include "anistia/Launcher.h"
 
+#include "anistia/AgreementJoinedInstalmentRequest.h"
+#include "anistia/CashRequest.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/JoinedCashRequest.h"
+#include "anistia/JoinedInstalmentRequest.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
@@ -110,6 +114,18 @@ constexpr RequestCase kRequests[] = {
     {u"2", u"14", requestPair<TFReq22, TFReq52>, 2},
     {u"2", u"15", requestPair<TFReq22, TFReq52>, 2},
     {u"4", u"15", requestPair<TFReq22, TFReq52>, 2},
+    {u"1", u"12", requestPair<TFReq11, TFReq51>, 2},
+    {u"1", u"13", requestPair<TFReq13, TFReq53A>, 2},
+    {u"1", u"14", requestPair<TFReq11, TFReq51>, 2},
+    {u"1", u"15", requestPair<TFReq11, TFReq51>, 2},
+    {u"2", u"13", requestPair<TFReq23, TFReq53>, 2},
+    {u"3", u"12", requestPair<TFReq33, TFReq53A>, 2},
+    {u"3", u"13", requestPair<TFReq33, TFReq53A>, 2},
+    {u"3", u"14", requestPair<TFReq33, TFReq53A>, 2},
+    {u"3", u"15", requestPair<TFReq33, TFReq53A>, 2},
+    {u"4", u"12", requestPair<TFReq41, TFReq52>, 2},
+    {u"4", u"13", requestPair<TFReq43, TFReq53>, 2},
+    {u"4", u"14", requestPair<TFReq41, TFReq52>, 2},
 };
 
 const RequestCase *requestFor(const RunContext &context)

@@ -20,6 +20,15 @@ struct Signature
 const Signature kSignatures[] = {
     {u"TFReq22"_s, u"5. Que  todas  as  parcelas,  ou saldos de parcelas,  everão estar quitadas até 30.12.2016, "_s},
     {u"TFReq52"_s, u"8. Em   caso    de   inadimplemento   de   3(três)    parcelas      ou   caso   da   existência   de"_s},
+    {u"TFReq11"_s, u"PAGAMENTO À VISTA"_s},
+    {u"TFReq51"_s, u"Fazenda Estadual;"_s},
+    {u"TFReq13"_s, u"PAGAMENTO PARCELA ÚNICA"_s},
+    {u"TFReq53A"_s, u"apropriação  do pagamento   pela   Fazenda Estadual;"_s},
+    {u"TFReq23"_s, u"PARCELAMENTO DE DÉBITO"_s},
+    {u"TFReq53"_s, u"5 .Em    caso    de    parcelamento,   sobre  o  valor  de  cada  parcela incidirá a taxa de juros"_s},
+    {u"TFReq33"_s, u"PAGAMENTO À VISTA DE CERTIDÕES REUNIDAS "_s},
+    {u"TFReq41"_s, u"sendo-lhe  permitido pagar  os débitos em"_s},
+    {u"TFReq43"_s, u"128/2013,  sendo-lhe   permitido   pagar os débito em, "_s},
 };
 
 // The form a page is, or "?" when no signature, or more than one, is on it.
@@ -65,6 +74,18 @@ TEST_F(RequestDispatch, EachCertificateTypeAndLawCodePrintsItsPairInOrder)
         {'2', "14", {u"TFReq22"_s, u"TFReq52"_s}, 2},
         {'2', "15", {u"TFReq22"_s, u"TFReq52"_s}, 2},
         {'4', "15", {u"TFReq22"_s, u"TFReq52"_s}, 2},
+        {'1', "12", {u"TFReq11"_s, u"TFReq51"_s}, 2},
+        {'1', "13", {u"TFReq13"_s, u"TFReq53A"_s}, 2},
+        {'1', "14", {u"TFReq11"_s, u"TFReq51"_s}, 2},
+        {'1', "15", {u"TFReq11"_s, u"TFReq51"_s}, 2},
+        {'2', "13", {u"TFReq23"_s, u"TFReq53"_s}, 2},
+        {'3', "12", {u"TFReq33"_s, u"TFReq53A"_s}, 2},
+        {'3', "13", {u"TFReq33"_s, u"TFReq53A"_s}, 2},
+        {'3', "14", {u"TFReq33"_s, u"TFReq53A"_s}, 2},
+        {'3', "15", {u"TFReq33"_s, u"TFReq53A"_s}, 2},
+        {'4', "12", {u"TFReq41"_s, u"TFReq52"_s}, 2},
+        {'4', "13", {u"TFReq43"_s, u"TFReq53"_s}, 2},
+        {'4', "14", {u"TFReq41"_s, u"TFReq52"_s}, 2},
         // No pair: types without a column, codes outside "11" to "15", codes cut short.
         {'D', "12", {}, 0},
         {' ', "12", {}, 0},
