@@ -63,6 +63,37 @@ TEST(AnistiaE2E, RequestPrintsFourOnePageJobsInTurn)
     }
 }
 
+// Joined certificates paid at once (certificate type 3) under law code 12: the same four jobs,
+// the request page of the joined certificates and the second page it shares with the ICMS
+// agreement's request.
+TEST(AnistiaE2E, JoinedCertificatesRequestPrintsFourOnePageJobsInTurn)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlWith(desk, 35, '3')});
+    const Finished run = desk.press(u"anistia"_s, u"Button4"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList jobs{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s, u"job-0004.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), jobs);
+    for (int job = 0; job < 4; ++job) {
+        SCOPED_TRACE(jobs[job].toStdString());
+        const QString pdf = desk.pdfPath(jobs[job]);
+        EXPECT_EQ(pageCount(pdf), 1);
+        EXPECT_NEAR(pageSizePoints(pdf).width(), 595.0, 1.0);
+        EXPECT_NEAR(pageSizePoints(pdf).height(), 842.0, 1.0);
+        const QString text = pdfText(pdf).simplified();
+        if (job % 2 == 0) {
+            EXPECT_TRUE(text.contains(u"PAGAMENTO À VISTA DE CERTIDÕES REUNIDAS"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"JOSEFA MARIA DA CONCEIÇÃO"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"E-04/123456/2016 PROC 999"_s)) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(u"apropriação do pagamento pela Fazenda Estadual;"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"JOAO DA SILVA"_s)) << text.toStdString();
+        }
+    }
+}
+
 TEST(AnistiaE2E, DivergentCertificateTypeEndsAtStartUpSayingWhy)
 {
     Desk desk;

@@ -3,7 +3,11 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "anistia/AgreementJoinedInstalmentRequest.h"
+#include "anistia/CashRequest.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/JoinedCashRequest.h"
+#include "anistia/JoinedInstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -139,6 +143,28 @@ int printInstalmentRequest(const QString &pdf)
     return pages;
 }
 
+// An anistia request page under a law code and certificate type, then the second page it
+// filled; the second page prints only after a request page that printed.
+template <typename Page, typename Second>
+int printAnistiaRequest(const QString &pdf, const char *lawCode, const char *certificateType)
+{
+    anistia::RunContext context;
+    context.lawCode = lawCode;
+    context.certificateType = certificateType;
+    context.shortLawNumber = "7.116";
+    Second secondPage;
+    Page request(context, secondPage);
+    int pages = 0;
+    for (report::Report *report : {&request.QuickRep1, &secondPage.QuickRep1}) {
+        CountingPdfSink sink([&] { return pdf; });
+        platform::Application::guarded([&] { report->run(sink); });
+        pages += sink.pages;
+        if (sink.pages == 0)
+            break;
+    }
+    return pages;
+}
+
 // A request's first page reads its file when its report starts, filling its second page too;
 // what fails there is an error box, as the launcher shows it.
 template <typename First, typename Second>
@@ -233,6 +259,18 @@ const Form kEveryForm[] = {
     {"parcelam TForm12", u"Comparec.txt"_s, printForm<parcelam::TForm12>},
     {"parcelam TFTerm123", u"Assunres.txt"_s, printForm<parcelam::TFTerm123>},
     {"parcelam TFGarantia1", u"Garantia.txt"_s, printForm<parcelam::TFGarantia1>},
+    {"anistia TFReq11 and TFReq51", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq11, anistia::TFReq51>(pdf, "14", "1"); }},
+    {"anistia TFReq13 and TFReq53A", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq13, anistia::TFReq53A>(pdf, "13", "1"); }},
+    {"anistia TFReq23 and TFReq53", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq23, anistia::TFReq53>(pdf, "13", "2"); }},
+    {"anistia TFReq33 and TFReq53A", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq33, anistia::TFReq53A>(pdf, "14", "3"); }},
+    {"anistia TFReq41 and TFReq52", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq41, anistia::TFReq52>(pdf, "14", "4"); }},
+    {"anistia TFReq43 and TFReq53", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq43, anistia::TFReq53>(pdf, "13", "4"); }},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

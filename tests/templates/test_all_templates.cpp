@@ -1,7 +1,11 @@
 // Every template of every program loads, and every form binds the names its code uses.
 #include "support/Fixtures.h"
 
+#include "anistia/AgreementJoinedInstalmentRequest.h"
+#include "anistia/CashRequest.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/JoinedCashRequest.h"
+#include "anistia/JoinedInstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -69,7 +73,13 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/parcelam/JudicialRequest2705.xml"_s, u":/parcelam/JudicialRequest2705Second.xml"_s,
                                     u":/specialplan/AppearanceLetter.xml"_s, u":/specialplan/ResponsibilityTerm.xml"_s,
                                     u":/specialplan/GuaranteeProposal.xml"_s, u":/parcelam/AppearanceLetter.xml"_s,
-                                    u":/parcelam/ResponsibilityTerm.xml"_s, u":/parcelam/GuaranteeOffer.xml"_s})
+                                    u":/parcelam/ResponsibilityTerm.xml"_s, u":/parcelam/GuaranteeOffer.xml"_s,
+                                    u":/anistia/CashRequest.xml"_s, u":/anistia/CashRequestSecondPage.xml"_s,
+                                    u":/anistia/AgreementCashRequest.xml"_s, u":/anistia/AgreementCashRequestSecondPage.xml"_s,
+                                    u":/anistia/AgreementInstalmentRequest.xml"_s,
+                                    u":/anistia/AgreementInstalmentRequestSecondPage.xml"_s,
+                                    u":/anistia/JoinedCashRequest.xml"_s, u":/anistia/JoinedInstalmentRequest.xml"_s,
+                                    u":/anistia/AgreementJoinedInstalmentRequest.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -92,6 +102,18 @@ FormCase instalmentRequest()
     return FormCase{"TFReq22", [] {
                         auto *secondPage = new anistia::TFReq52;
                         auto request = std::make_unique<anistia::TFReq22>(anistia::RunContext{}, *secondPage);
+                        secondPage->setParent(request.get());
+                        return std::unique_ptr<QObject>(std::move(request));
+                    }};
+}
+
+// An anistia request page, created with the second page it fills.
+template <typename Page, typename Second>
+FormCase anistiaRequest(const char *name)
+{
+    return FormCase{name, [] {
+                        auto *secondPage = new Second;
+                        auto request = std::make_unique<Page>(anistia::RunContext{}, *secondPage);
                         secondPage->setParent(request.get());
                         return std::unique_ptr<QObject>(std::move(request));
                     }};
@@ -168,7 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                       form<specialplan::TFTerm2075e>("specialplan_TFTerm2075e"),
                       form<specialplan::TFGarantia>("specialplan_TFGarantia"),
                       form<parcelam::TForm12>("parcelam_TForm12"), form<parcelam::TFTerm123>("parcelam_TFTerm123"),
-                      form<parcelam::TFGarantia1>("parcelam_TFGarantia1")),
+                      form<parcelam::TFGarantia1>("parcelam_TFGarantia1"),
+                      form<anistia::TFReq51>("TFReq51"), anistiaRequest<anistia::TFReq11, anistia::TFReq51>("TFReq11"),
+                      form<anistia::TFReq53A>("TFReq53A"), anistiaRequest<anistia::TFReq13, anistia::TFReq53A>("TFReq13"),
+                      form<anistia::TFReq53>("TFReq53"), anistiaRequest<anistia::TFReq23, anistia::TFReq53>("TFReq23"),
+                      anistiaRequest<anistia::TFReq33, anistia::TFReq53A>("TFReq33"),
+                      anistiaRequest<anistia::TFReq41, anistia::TFReq52>("TFReq41"),
+                      anistiaRequest<anistia::TFReq43, anistia::TFReq53>("TFReq43")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "support/PaymentRecord.h"
 
 #include "feeguide/FeeRecord.h"
+#include "anistia/AgreementJoinedInstalmentRequest.h"
+#include "anistia/CashRequest.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/JoinedCashRequest.h"
+#include "anistia/JoinedInstalmentRequest.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/records/Cp1252.h"
@@ -229,6 +233,24 @@ std::function<void()> instalmentRequest(const char *lawCode, const char *certifi
         context.certificateType = certificateType;
         anistia::TFReq52 second;
         anistia::TFReq22 request(context, second);
+        request.QuickRep1.print();
+        if (secondPage)
+            second.QuickRep1.print();
+    };
+}
+
+// A request pair of anistia under a law code and certificate type, the control file's law
+// number that of law 7.116/2015; `secondPage`: print the second page it filled instead.
+template <typename Request, typename Second>
+std::function<void()> requestPages(const char *lawCode, const char *certificateType, bool secondPage)
+{
+    return [=] {
+        anistia::RunContext context;
+        context.lawCode = lawCode;
+        context.certificateType = certificateType;
+        context.shortLawNumber = "7.116";
+        Second second;
+        Request request(context, second);
         request.QuickRep1.print();
         if (secondPage)
             second.QuickRep1.print();
@@ -518,6 +540,33 @@ QList<DocumentCase> documents()
                      {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
                       {u"QRinsc"_s, QByteArray(10, '8')}, {u"QRcgc"_s, "88.888.888/8888-88"},
                       {u"QRproc"_s, QByteArray(25, '8')}, {u"QRdata"_s, words(55)}}},
+        DocumentCase{"TFReq11", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq11, anistia::TFReq51>("14", "1", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRcgc"_s, "12.345.678/0001-90"}, {u"QRinsc"_s, "8888888888"},
+                      {u"QRCert"_s, QByteArray(14, '8')}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq51", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq11, anistia::TFReq51>("15", "1", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFReq13", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq13, anistia::TFReq53A>("13", "1", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)},
+                      {u"QRCert"_s, QByteArray(14, '8')}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq53A", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq33, anistia::TFReq53A>("14", "3", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFReq23", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq23, anistia::TFReq53>("13", "2", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRCert"_s, QByteArray(14, '8')}, {u"QRProcanis"_s, QByteArray(25, '8')},
+                      {u"QRParc"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
+        DocumentCase{"TFReq53", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq43, anistia::TFReq53>("13", "4", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProc"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFReq33", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq33, anistia::TFReq53A>("14", "3", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq41", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq41, anistia::TFReq52>("14", "4", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRProcanis"_s, QByteArray(25, '8')},
+                      {u"Qrparc"_s, "(88) " + words(15) + "parcelas "}}},
+        DocumentCase{"TFReq43", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq43, anistia::TFReq53>("13", "4", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRProcanis"_s, QByteArray(25, '8')},
+                      {u"Qrparc"_s, "(88) " + words(15) + "parcelas "}}},
     };
 }
 
