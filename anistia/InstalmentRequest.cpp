@@ -21,15 +21,15 @@ TFReq52::TFReq52()
 
 TFReq22::TFReq22(const RunContext &context, TFReq52 &secondPage)
     : RequestPage(QStringLiteral(":/anistia/InstalmentRequest.xml"), context, secondPage,
+                  {.instalmentsLabel = u"QRParc"},
                   {u"QRLabel3", u"QRLabel19", u"QRLabel7", u"QRLabel39", u"QRLabel15", u"QRLabel22", u"QRLabel23",
-                   u"QRtipoparc", u"QRLabel11", u"QRcertvc", u"QRCert", u"Qrtpc", u"QRcpf", u"QRLabinsc",
-                   u"QRnome", u"QRend", u"QRmuni", u"QRcgc", u"QRinsc", u"QRProcanis", u"QRParc"})
+                   u"QRtipoparc", u"QRLabel11", u"QRcertvc", u"Qrtpc"})
 {
 }
 
 // The template is worded for law 6.136/2011 (law code "12"); the second page's closing
 // paragraph cites that law's decree and resolution too.
-void TFReq22::applyWording()
+void TFReq22::applyWording(const records::Text &)
 {
     const records::Text &law = m_context.lawCode;
     if (records::equals(law, u"12")) {
@@ -50,12 +50,6 @@ void TFReq22::applyWording()
             QuickRep1.element(u"Qrtpc").setEnabled(false);
         }
     }
-}
-
-// Columns 1-21, the instalments in figures and words, then the line's fixed ending.
-void TFReq22::fillInstalments(const records::Text &line)
-{
-    QuickRep1.element(u"QRParc").setCaption(records::field(line, 1, 21) + QuickRep1.element(u"QRParcMensais").caption());
 }
 
 } // namespace anistia

@@ -19,8 +19,7 @@ public:
     TFReq22(const RunContext &context, TFReq52 &secondPage);
 
 private:
-    void applyWording() override;
-    void fillInstalments(const dockit::records::Text &line) override;
+    void applyWording(const dockit::records::Text &firstLine) override;
 };
 
 } // namespace anistia

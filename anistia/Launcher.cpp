@@ -87,26 +87,29 @@ struct RequestPair
     dockit::report::Report *secondPage;
 };
 
-RequestPair instalmentRequest(const RunContext &context)
+template <typename Page, typename Second>
+RequestPair requestPair(const RunContext &context)
 {
-    auto *secondPage = new TFReq52;
-    auto *request = new TFReq22(context, *secondPage);
+    auto *secondPage = new Second;
+    auto *request = new Page(context, *secondPage);
     return {&request->QuickRep1, &secondPage->QuickRep1};
 }
 
-// The request pair of each certificate type and law code; no other pair prints anything.
+// The request pair of each certificate type and law code, and how many copies of the pair
+// print; no other combination prints anything. Codes compare whole and case-sensitive.
 struct RequestCase
 {
     QStringView certificateType;
     QStringView lawCode;
     RequestPair (*create)(const RunContext &);
+    int copies;
 };
 
 constexpr RequestCase kRequests[] = {
-    {u"2", u"12", instalmentRequest},
-    {u"2", u"14", instalmentRequest},
-    {u"2", u"15", instalmentRequest},
-    {u"4", u"15", instalmentRequest},
+    {u"2", u"12", requestPair<TFReq22, TFReq52>, 2},
+    {u"2", u"14", requestPair<TFReq22, TFReq52>, 2},
+    {u"2", u"15", requestPair<TFReq22, TFReq52>, 2},
+    {u"4", u"15", requestPair<TFReq22, TFReq52>, 2},
 };
 
 const RequestCase *requestFor(const RunContext &context)
@@ -210,7 +213,7 @@ void TForm1::Button1Click()
                      []() -> dockit::report::Report & { return (new dockit::TFVelp)->QuickRep1; });
 }
 
-// Two copies in print, each request page followed by its second page, four jobs in all; in
+// In print each copy is the request page followed by its second page, each page a job; in
 // preview the request page, then, once it is closed, its second page. A request page fills
 // its second page as it runs, so it always comes first.
 void TForm1::Button4Click()
@@ -220,9 +223,11 @@ void TForm1::Button4Click()
         if (!request)
             return {};
         const RequestPair pair = request->create(m_context);
-        if (records::equals(m_context.outputMode, dockit::kPrint))
-            return {pair.request, pair.secondPage, pair.request, pair.secondPage};
-        return {pair.request, pair.secondPage};
+        const int copies = records::equals(m_context.outputMode, dockit::kPrint) ? request->copies : 1;
+        Jobs jobs;
+        for (int copy = 0; copy < copies; ++copy)
+            jobs.insert(jobs.end(), {pair.request, pair.secondPage});
+        return jobs;
     });
 }
 

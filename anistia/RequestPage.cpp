@@ -18,22 +18,22 @@ constexpr FieldColumns kParty[] = {
     {1, 189, 10, u"QRinsc"},   // state inscription
 };
 
-// Line 3 on the request page: the certificate and the whole process number.
-constexpr FieldColumns kRequestLine3[] = {
-    {1, 71, 14, u"QRCert"},
-    {1, 139, 25, u"QRProcanis"},
-};
+// Line 3: the certificate number, the place and date, the whole process number.
+constexpr FieldColumns kCertificate = {1, 71, 14, u"QRCert"};
+constexpr int kPlaceAndDateStart = 85;
+constexpr int kPlaceAndDateWidth = 54;
+constexpr int kProcessStart = 139;
+constexpr int kProcessWidth = 25;
+constexpr FieldColumns kRequestProcess = {1, kProcessStart, kProcessWidth, u"QRProcanis"};
 
-// Line 3 on the second page: place and date, process number; line 4: the signer.
-constexpr FieldColumns kSecondLine3[] = {
-    {1, 85, 54, u"QRdia"},
-    {1, 139, 25, u"QRProcanis"},
-};
+// Line 4 on the second page: the signer's name and CPF.
 constexpr FieldColumns kSecondLine4[] = {
     {1, 22, 70, u"QRNome5"},
     {1, 92, 30, u"QRCpf5"},
 };
 
+// The marker of a twin caption where a value of the run goes.
+constexpr QByteArrayView kValueMarker = "{}";
 
 } // namespace
 
@@ -44,10 +44,14 @@ DesignState::DesignState(dockit::report::Report &report, std::initializer_list<Q
 
 void DesignState::add(dockit::report::Report &report, std::initializer_list<QStringView> names)
 {
-    for (QStringView name : names) {
-        dockit::report::ReportElement &element = report.element(name);
-        m_kept.push_back({&element, element.caption(), element.isEnabled()});
-    }
+    for (QStringView name : names)
+        add(report, name);
+}
+
+void DesignState::add(dockit::report::Report &report, QStringView name)
+{
+    dockit::report::ReportElement &element = report.element(name);
+    m_kept.push_back({&element, element.caption(), element.isEnabled()});
 }
 
 void DesignState::restore() const
@@ -63,28 +67,52 @@ void useWording(dockit::report::Report &report, QStringView label, QStringView v
     report.element(label).setCaption(report.element(label.toString().append(variant)).caption());
 }
 
+void useWordingWith(dockit::report::Report &report, QStringView label, QStringView variant, QByteArrayView value)
+{
+    QByteArray caption = report.element(label.toString().append(variant)).caption();
+    report.element(label).setCaption(caption.replace(kValueMarker, value));
+}
+
+SecondPage::SecondPage(const QString &templatePath, std::initializer_list<QStringView> wordingLabels,
+                       QStringView processLabel)
+    : dockit::ReportForm(templatePath),
+      m_line3Columns{{{1, kPlaceAndDateStart, kPlaceAndDateWidth, u"QRdia"}, {1, kProcessStart, kProcessWidth, processLabel}}},
+      m_design(QuickRep1, {u"QRdia", processLabel, u"QRNome5", u"QRCpf5"}), m_line3(QuickRep1, m_line3Columns),
+      m_line4(QuickRep1, kSecondLine4)
+{
+    m_design.add(QuickRep1, wordingLabels);
+}
+
 namespace {
 
-DesignState secondPageState(dockit::report::Report &report, std::initializer_list<QStringView> wordingLabels)
+std::vector<FieldColumns> requestLine3(const RequestReading &reading)
 {
-    DesignState state(report, {u"QRdia", u"QRProcanis", u"QRNome5", u"QRCpf5"});
-    state.add(report, wordingLabels);
-    return state;
+    std::vector<FieldColumns> columns{kRequestProcess};
+    if (reading.printsCertificate)
+        columns.push_back(kCertificate);
+    return columns;
 }
 
 } // namespace
 
-SecondPage::SecondPage(const QString &templatePath, std::initializer_list<QStringView> wordingLabels)
-    : dockit::ReportForm(templatePath), m_design(secondPageState(QuickRep1, wordingLabels)),
-      m_line3(QuickRep1, kSecondLine3), m_line4(QuickRep1, kSecondLine4)
-{
-}
-
 RequestPage::RequestPage(const QString &templatePath, const RunContext &context, SecondPage &secondPage,
-                         std::initializer_list<QStringView> changedAtRun)
-    : dockit::ReportForm(templatePath), m_context(context), m_secondPage(secondPage),
-      m_design(QuickRep1, changedAtRun), m_party(QuickRep1, kParty), m_line3(QuickRep1, kRequestLine3)
+                         const RequestReading &reading, std::initializer_list<QStringView> wordedAtRun)
+    : dockit::ReportForm(templatePath), m_context(context), m_secondPage(secondPage), m_reading(reading),
+      m_line3Columns(requestLine3(reading)), m_design(QuickRep1, wordedAtRun), m_party(QuickRep1, kParty),
+      m_line3(QuickRep1, m_line3Columns)
 {
+    for (const FieldColumns &field : kParty)
+        m_design.add(QuickRep1, field.copy1);
+    for (const FieldColumns &field : m_line3Columns)
+        m_design.add(QuickRep1, field.copy1);
+    if (m_reading.individual != RequestReading::Individual::AsCompany)
+        m_design.add(QuickRep1, u"QRcpf");
+    if (m_reading.individual == RequestReading::Individual::CpfWithoutInscription)
+        m_design.add(QuickRep1, u"QRLabinsc");
+    if (!m_reading.instalmentsLabel.isEmpty()) {
+        m_design.add(QuickRep1, m_reading.instalmentsLabel);
+        bind(m_reading.instalmentsLabel.toString().append(u"Ending"));
+    }
     QuickRep1.onBeforePrint = [this] { QuickRep1BeforePrint(); };
 }
 
@@ -92,8 +120,9 @@ void RequestPage::QuickRep1BeforePrint()
 {
     m_design.restore();
     m_secondPage.startRun();
+    applyWordingBeforeReading();
     const records::LineList lines = records::readLines(kRequestFile);
-    applyWording();
+    applyWording(lines[0]);
     if (lines.size() >= 2)
         fillParty(lines[1]);
     if (lines.size() >= 3) {
@@ -106,16 +135,29 @@ void RequestPage::QuickRep1BeforePrint()
     }
 }
 
-// An individual ("PF" in the inscription's first two columns) shows a CPF caption and no
-// inscription.
+// The host writes "CIC" where some pages want no tax number; an individual ("PF" in the
+// inscription's first two columns) shows a CPF caption and no inscription.
 void RequestPage::fillParty(const records::Text &line)
 {
     m_party.fill(line);
-    if (records::equals(records::field(line, 189, 2), u"PF")) {
-        useWording(QuickRep1, u"QRcpf", u"PF");
+    if (m_reading.cicEmptiesTaxNumber && records::equals(records::field(line, 171, 3), u"CIC"))
+        QuickRep1.element(u"QRcgc").setCaption({});
+    if (m_reading.individual == RequestReading::Individual::AsCompany
+        || !records::equals(records::field(line, 189, 2), u"PF"))
+        return;
+    useWording(QuickRep1, u"QRcpf", u"PF");
+    if (m_reading.individual == RequestReading::Individual::CpfWithoutInscription)
         useWording(QuickRep1, u"QRLabinsc", u"PF");
-        QuickRep1.element(u"QRinsc").setCaption({});
-    }
+    QuickRep1.element(u"QRinsc").setCaption({});
+}
+
+// The instalments in figures and words, then the line's fixed ending.
+void RequestPage::fillInstalments(const records::Text &line)
+{
+    if (m_reading.instalmentsLabel.isEmpty())
+        return;
+    const QByteArray ending = QuickRep1.element(m_reading.instalmentsLabel.toString().append(u"Ending")).caption();
+    QuickRep1.element(m_reading.instalmentsLabel).setCaption(records::field(line, 1, m_reading.instalmentsWidth) + ending);
 }
 
 } // namespace anistia

@@ -1,5 +1,4 @@
-#include "RequestFile.h"
-#include "support/Fixtures.h"
+#include "RequestRun.h"
 
 #include "anistia/InstalmentRequest.h"
 #include "anistia/Launcher.h"
@@ -10,23 +9,9 @@
 
 using namespace dockit::testing;
 using anistia::testing::RequestFile;
-using dockit::platform::Application;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// anistia's control line for a certificate type, law code and output mode, every gate open;
-// the request gate is neither "0" nor "1", so any certificate type starts.
-QByteArray controlLine(char type, const QByteArray &law, char mode)
-{
-    QByteArray line = QByteArray("6.136/2011") + "  200512345678" + law.leftJustified(2, ' ', true) + QByteArray(74, ' ');
-    for (int gate : {27, 29, 30, 31, 33, 34, 52})
-        line[gate - 1] = '1';
-    line[35 - 1] = type;
-    line[53 - 1] = mode;
-    line[100 - 1] = '3';
-    return line;
-}
 
 // Which page a printed page is, by the items only that page carries.
 QString pageKind(const dockit::report::Page &page)
@@ -38,20 +23,8 @@ QString pageKind(const dockit::report::Page &page)
     return u"?"_s;
 }
 
-struct InstalmentRequest : ::testing::Test
+struct InstalmentRequest : anistia::testing::RequestRun
 {
-    HostFolder host;
-    RecordingOutput output;
-    BoxRecorder boxes;
-
-    void start(char type, const QByteArray &law, char mode, const RequestFile &request = {})
-    {
-        Application::reset();
-        output.jobs.clear();
-        boxes.boxes.clear();
-        host.writeLines(u"PARAM01.txt"_s, {controlLine(type, law, mode)});
-        host.writeLines(u"REAN4383.txt"_s, request.lines());
-    }
     // Each job's pages, by kind.
     QStringList jobs() const
     {
@@ -65,40 +38,6 @@ struct InstalmentRequest : ::testing::Test
         return kinds;
     }
 };
-
-TEST_F(InstalmentRequest, DispatchPrintsEachRequestPageBeforeItsSecondPageTwice)
-{
-    struct Case
-    {
-        char type;
-        QByteArray law;
-        QStringList jobs;
-    };
-    const QStringList twoCopies{u"TFReq22"_s, u"TFReq52"_s, u"TFReq22"_s, u"TFReq52"_s};
-    const Case cases[] = {
-        {'2', "12", twoCopies},
-        {'2', "14", twoCopies},
-        {'2', "15", twoCopies},
-        {'4', "15", twoCopies},
-        // No pair: nothing is printed and nothing is said.
-        {'D', "12", {}},
-        {' ', "12", {}},
-        {'a', "12", {}},
-        {'2', "1", {}},
-        {'2', "16", {}},
-        {'2', "  ", {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string("type ") + c.type + " law " + c.law.toStdString());
-        start(c.type, c.law, 'P');
-        anistia::TForm1 launcher;
-        launcher.ui.Button4->click();
-        EXPECT_EQ(jobs(), c.jobs);
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
-        EXPECT_TRUE(launcher.ui.Button4->isEnabled());
-        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
-    }
-}
 
 TEST_F(InstalmentRequest, PreviewShowsTheRequestThenItsSecondPageAndOtherModesNothing)
 {

@@ -1,0 +1,93 @@
+#include "RequestRun.h"
+
+#include "anistia/Launcher.h"
+
+#include <gtest/gtest.h>
+
+using namespace dockit::testing;
+using anistia::testing::carries;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A line that only one form prints, by which a printed page is known.
+struct Signature
+{
+    QString form;
+    QString line;
+};
+
+const Signature kSignatures[] = {
+    {u"TFReq22"_s, u"5. Que  todas  as  parcelas,  ou saldos de parcelas,  everão estar quitadas até 30.12.2016, "_s},
+    {u"TFReq52"_s, u"8. Em   caso    de   inadimplemento   de   3(três)    parcelas      ou   caso   da   existência   de"_s},
+};
+
+// The form a page is, or "?" when no signature, or more than one, is on it.
+QString formOf(const dockit::report::Page &page)
+{
+    QStringList forms;
+    for (const Signature &signature : kSignatures) {
+        if (carries(page, signature.line))
+            forms << signature.form;
+    }
+    return forms.size() == 1 ? forms.front() : u"?"_s;
+}
+
+struct RequestDispatch : anistia::testing::RequestRun
+{
+    // Each job as the forms of its pages.
+    QStringList jobs() const
+    {
+        QStringList jobs;
+        for (const RecordedJob &job : output.jobs) {
+            QStringList pages;
+            for (const dockit::report::Page &page : job.pages)
+                pages << formOf(page);
+            jobs << pages.join(u'+');
+        }
+        return jobs;
+    }
+};
+
+// In print, every page is a job of its own: each copy is the request page, then its second
+// page. A combination without a pair prints nothing and says nothing.
+TEST_F(RequestDispatch, EachCertificateTypeAndLawCodePrintsItsPairInOrder)
+{
+    struct Case
+    {
+        char type;
+        QByteArray law;
+        QStringList pair; // request page, second page; empty for none
+        int copies;
+    };
+    const Case cases[] = {
+        {'2', "12", {u"TFReq22"_s, u"TFReq52"_s}, 2},
+        {'2', "14", {u"TFReq22"_s, u"TFReq52"_s}, 2},
+        {'2', "15", {u"TFReq22"_s, u"TFReq52"_s}, 2},
+        {'4', "15", {u"TFReq22"_s, u"TFReq52"_s}, 2},
+        // No pair: types without a column, codes outside "11" to "15", codes cut short.
+        {'D', "12", {}, 0},
+        {' ', "12", {}, 0},
+        {'a', "12", {}, 0},
+        {'H', "13", {}, 0},
+        {'2', "1", {}, 0},
+        {'2', "16", {}, 0},
+        {'2', "10", {}, 0},
+        {'2', "  ", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("type ") + c.type + " law " + c.law.toStdString());
+        start(c.type, c.law, 'P');
+        anistia::TForm1 launcher;
+        launcher.ui.Button4->click();
+        QStringList expected;
+        for (int copy = 0; copy < c.copies; ++copy)
+            expected << c.pair;
+        EXPECT_EQ(jobs(), expected);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
+        EXPECT_TRUE(launcher.ui.Button4->isEnabled());
+        EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+} // namespace
