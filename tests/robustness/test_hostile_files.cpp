@@ -3,7 +3,9 @@
 #include "support/Fixtures.h"
 #include "support/PaymentRecord.h"
 
+#include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -131,6 +133,27 @@ int printInstalmentRequest(const QString &pdf)
     return pages;
 }
 
+// An anistia request page for a law code and certificate type, then the second page it filled.
+template <typename Page, typename Second>
+int printAnistiaRequest(const QString &pdf, const char *lawCode, const char *certificateType)
+{
+    anistia::RunContext context;
+    context.lawCode = lawCode;
+    context.certificateType = certificateType;
+    context.shortLawNumber = "5.647";
+    Second secondPage;
+    Page request(context, secondPage);
+    int pages = 0;
+    for (report::Report *report : {&request.QuickRep1, &secondPage.QuickRep1}) {
+        CountingPdfSink sink([&] { return pdf; });
+        platform::Application::guarded([&] { report->run(sink); });
+        pages += sink.pages;
+        if (sink.pages == 0)
+            break;
+    }
+    return pages;
+}
+
 // A request's first page reads its file when its report starts, filling its second page too;
 // what fails there is an error box, as the launcher shows it.
 template <typename First, typename Second>
@@ -194,6 +217,20 @@ const Form kEveryForm[] = {
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
     {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
     {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
+    {"anistia TFReq1 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq1, anistia::TFReq5>(pdf, "11", "1"); }},
+    {"anistia TFReq2 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq2, anistia::TFReq5>(pdf, "11", "2"); }},
+    {"anistia TFReq3 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq3, anistia::TFReq5>(pdf, "11", "3"); }},
+    {"anistia TFReq4 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq4, anistia::TFReq5>(pdf, "11", "4"); }},
+    {"anistia TFreq6 and TFReq7", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6, anistia::TFReq7>(pdf, "11", "5"); }},
+    {"anistia TFreq6a and TFReq7a", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6a, anistia::TFReq7a>(pdf, "12", "6"); }},
+    {"anistia TFreq6b and TFReq7b", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6b, anistia::TFReq7b>(pdf, "13", "F"); }},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

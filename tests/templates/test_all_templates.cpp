@@ -1,7 +1,9 @@
 // Every template of every program loads, and every form binds the names its code uses.
 #include "support/Fixtures.h"
 
+#include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -56,7 +58,15 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
-                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
+                                    u":/anistia/PaidAtOnceRequest2010.xml"_s, u":/anistia/InstalmentRequest2010.xml"_s,
+                                    u":/anistia/JoinedPaidAtOnceRequest2010.xml"_s, u":/anistia/JoinedInstalmentRequest2010.xml"_s,
+                                    u":/anistia/Request2010SecondPage.xml"_s, u":/anistia/CourtOrderCompensationRequest2010.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2010SecondPage.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2011.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2011SecondPage.xml"_s,
+                                    u":/anistia/CreditBalanceCompensationRequest.xml"_s,
+                                    u":/anistia/CreditBalanceCompensationRequestSecondPage.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -93,6 +103,19 @@ FormCase requestPages(const char *name)
                         auto first = std::make_unique<First>(*second);
                         second.release()->setParent(first.get());
                         return std::unique_ptr<QObject>(std::move(first));
+                    }};
+}
+
+// An anistia request page binds its own names and its second page's, for the run's law code
+// and certificate type.
+template <typename Page, typename Second>
+FormCase anistiaRequest(const char *name)
+{
+    return FormCase{name, [] {
+                        auto second = std::make_unique<Second>();
+                        auto page = std::make_unique<Page>(anistia::RunContext{}, *second);
+                        second.release()->setParent(page.get());
+                        return std::unique_ptr<QObject>(std::move(page));
                     }};
 }
 
@@ -135,7 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
                                    second.release()->setParent(first.get());
                                    return std::unique_ptr<QObject>(std::move(first));
-                               }}),
+                               }},
+                      form<anistia::TFReq5>("TFReq5"), anistiaRequest<anistia::TFReq1, anistia::TFReq5>("TFReq1"),
+                      anistiaRequest<anistia::TFReq2, anistia::TFReq5>("TFReq2"),
+                      anistiaRequest<anistia::TFReq3, anistia::TFReq5>("TFReq3"),
+                      anistiaRequest<anistia::TFReq4, anistia::TFReq5>("TFReq4"), form<anistia::TFReq7>("TFReq7"),
+                      anistiaRequest<anistia::TFreq6, anistia::TFReq7>("TFreq6"), form<anistia::TFReq7a>("TFReq7a"),
+                      anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("TFreq6a"), form<anistia::TFReq7b>("TFReq7b"),
+                      anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("TFreq6b")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace
