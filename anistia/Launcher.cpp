@@ -2,9 +2,11 @@
 
 #include "anistia/AgreementJoinedInstalmentRequest.h"
 #include "anistia/CashRequest.h"
+#include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
 #include "anistia/JoinedCashRequest.h"
 #include "anistia/JoinedInstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
@@ -126,6 +128,31 @@ constexpr RequestCase kRequests[] = {
     {u"4", u"12", requestPair<TFReq41, TFReq52>, 2},
     {u"4", u"13", requestPair<TFReq43, TFReq53>, 2},
     {u"4", u"14", requestPair<TFReq41, TFReq52>, 2},
+    {u"1", u"11", requestPair<TFReq1, TFReq5>, 2},
+    {u"2", u"11", requestPair<TFReq2, TFReq5>, 2},
+    {u"3", u"11", requestPair<TFReq3, TFReq5>, 2},
+    {u"4", u"11", requestPair<TFReq4, TFReq5>, 2},
+    // The compensation with court-order credits under law 5.647/2010 prints one copy.
+    {u"5", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"6", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"7", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"8", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"9", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"A", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"B", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"C", u"11", requestPair<TFreq6, TFReq7>, 1},
+    {u"5", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"6", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"7", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"8", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"9", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"A", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"B", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"C", u"12", requestPair<TFreq6a, TFReq7a>, 2},
+    {u"D", u"13", requestPair<TFreq6b, TFReq7b>, 2},
+    {u"E", u"13", requestPair<TFreq6b, TFReq7b>, 2},
+    {u"F", u"13", requestPair<TFreq6b, TFReq7b>, 2},
+    {u"G", u"13", requestPair<TFreq6b, TFReq7b>, 2},
 };
 
 const RequestCase *requestFor(const RunContext &context)

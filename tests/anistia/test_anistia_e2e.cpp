@@ -116,4 +116,56 @@ TEST(AnistiaE2E, ClosedGateLeavesItsButtonUnpressed)
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
 
+// The sample's control line for another certificate type under law 5.647/2010 (law code "11").
+QByteArray sampleControlUnderLaw2010(const Desk &desk, char certificateType)
+{
+    QByteArray line = sampleControlWith(desk, 35, certificateType);
+    line.replace(0, 10, "5.647/2010");
+    line.replace(24, 2, "11");
+    return line;
+}
+
+// Court-order credits under law code "11" print one copy: the request page, then its second
+// page, each a job.
+TEST(AnistiaE2E, CourtOrderCompensationUnderLaw2010PrintsOneCopy)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlUnderLaw2010(desk, '7')});
+    const Finished run = desk.press(u"anistia"_s, u"Button4"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), (QStringList{u"job-0001.pdf"_s, u"job-0002.pdf"_s}));
+    const QString request = pdfText(desk.pdfPath(u"job-0001.pdf"_s)).simplified();
+    EXPECT_TRUE(request.contains(u"COMPENSAÇÃO DE PRECATÓRIOS"_s)) << request.toStdString();
+    EXPECT_TRUE(request.contains(u"JOSEFA MARIA DA CONCEIÇÃO"_s)) << request.toStdString();
+    const QString second = pdfText(desk.pdfPath(u"job-0002.pdf"_s)).simplified();
+    EXPECT_TRUE(second.contains(u"qual se discuta os débitos que se desejam compensar."_s)) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"JOAO DA SILVA"_s)) << second.toStdString();
+}
+
+// One certificate paid at once under law code "11": two copies of the pair, four jobs.
+TEST(AnistiaE2E, PaidAtOnceRequestUnderLaw2010PrintsTwoCopies)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlUnderLaw2010(desk, '1')});
+    const Finished run = desk.press(u"anistia"_s, u"Button4"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    const QStringList jobs{u"job-0001.pdf"_s, u"job-0002.pdf"_s, u"job-0003.pdf"_s, u"job-0004.pdf"_s};
+    ASSERT_EQ(desk.pdfs(), jobs);
+    for (int job = 0; job < 4; ++job) {
+        SCOPED_TRACE(jobs[job].toStdString());
+        const QString pdf = desk.pdfPath(jobs[job]);
+        EXPECT_EQ(pageCount(pdf), 1);
+        const QString text = pdfText(pdf).simplified();
+        if (job % 2 == 0) {
+            EXPECT_TRUE(text.contains(u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº 5.647/2010"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"201100012345"_s)) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(u"UFIR-TK"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -29,6 +29,17 @@ const Signature kSignatures[] = {
     {u"TFReq33"_s, u"PAGAMENTO À VISTA DE CERTIDÕES REUNIDAS "_s},
     {u"TFReq41"_s, u"sendo-lhe  permitido pagar  os débitos em"_s},
     {u"TFReq43"_s, u"128/2013,  sendo-lhe   permitido   pagar os débito em, "_s},
+    {u"TFReq1"_s, u"Lei,   no   Decreto   42.316 e na Resolução ORVALENHA nº 2771/2010."_s},
+    {u"TFReq2"_s, u"com      o    estabelecido    na    referida    Lei ,  no     Decreto nº 43.316/2010 e na Resolução "_s},
+    {u"TFReq3"_s, u"referida   Lei,   no   Decreto   42.316 e na Resolução ORVALENHA nº  2771/2010."_s},
+    {u"TFReq4"_s, u"de  acordo  com o  estabelecido na  referida   Lei,   no   Decreto 42.316 e na Resolução ORVALENHA "_s},
+    {u"TFReq5"_s, u"ou    8,    bem    como    na    hipótese    de    indeferimento    desse pedido."_s},
+    {u"TFreq6"_s, u"e   alterações   posteriores   e   na   Resolução   SECC/ORVALENHA nº  32/2010."_s},
+    {u"TFReq7"_s, u"6. Sob   as   penas   da   lei   penal ,   que  não  existe   depósito  em dinheiro  em   ação   na "_s},
+    {u"TFreq6a"_s, u"ORVALENHA nº  33.080/2012."_s},
+    {u"TFReq7a"_s, u"7. Que   expressamente   concorda   com   sua   intimação   e   de   seus   patronos    por   meio  "_s},
+    {u"TFreq6b"_s, u"Convênio, no Decreto nº 44.780/2014 e na Resolução Conjunta SEFAZ/ORVALENHA nº 176/2014."_s},
+    {u"TFReq7b"_s, u"12. Que expressamente concorda com sua intimação e de seus  patronos  por  meio  eletrônico,"_s},
 };
 
 // The form a page is, or "?" when no signature, or more than one, is on it.
@@ -95,6 +106,29 @@ TEST_F(RequestDispatch, EachCertificateTypeAndLawCodePrintsItsPairInOrder)
         {'2', "16", {}, 0},
         {'2', "10", {}, 0},
         {'2', "  ", {}, 0},
+        {'1', "11", {u"TFReq1"_s, u"TFReq5"_s}, 2},
+        {'2', "11", {u"TFReq2"_s, u"TFReq5"_s}, 2},
+        {'3', "11", {u"TFReq3"_s, u"TFReq5"_s}, 2},
+        {'4', "11", {u"TFReq4"_s, u"TFReq5"_s}, 2},
+        // Compensation with court-order credits under law code "11": one copy.
+        {'5', "11", {u"TFreq6"_s, u"TFReq7"_s}, 1},
+        {'7', "11", {u"TFreq6"_s, u"TFReq7"_s}, 1},
+        {'9', "11", {u"TFreq6"_s, u"TFReq7"_s}, 1},
+        {'C', "11", {u"TFreq6"_s, u"TFReq7"_s}, 1},
+        {'5', "12", {u"TFreq6a"_s, u"TFReq7a"_s}, 2},
+        {'7', "12", {u"TFreq6a"_s, u"TFReq7a"_s}, 2},
+        {'A', "12", {u"TFreq6a"_s, u"TFReq7a"_s}, 2},
+        {'C', "12", {u"TFreq6a"_s, u"TFReq7a"_s}, 2},
+        {'D', "13", {u"TFreq6b"_s, u"TFReq7b"_s}, 2},
+        {'E', "13", {u"TFreq6b"_s, u"TFReq7b"_s}, 2},
+        {'G', "13", {u"TFreq6b"_s, u"TFReq7b"_s}, 2},
+        // Compensation pairs outside their law code, and lower-case codes.
+        {'7', "13", {}, 0},
+        {'7', "14", {}, 0},
+        {'D', "11", {}, 0},
+        {'G', "15", {}, 0},
+        {'c', "11", {}, 0},
+        {'d', "13", {}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("type ") + c.type + " law " + c.law.toStdString());

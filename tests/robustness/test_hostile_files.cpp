@@ -8,6 +8,9 @@
 #include "anistia/InstalmentRequest.h"
 #include "anistia/JoinedCashRequest.h"
 #include "anistia/JoinedInstalmentRequest.h"
+#include "anistia/CompensationRequests.h"
+#include "anistia/InstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -145,6 +148,7 @@ int printInstalmentRequest(const QString &pdf)
 
 // An anistia request page under a law code and certificate type, then the second page it
 // filled; the second page prints only after a request page that printed.
+// An anistia request page for a law code and certificate type, then the second page it filled.
 template <typename Page, typename Second>
 int printAnistiaRequest(const QString &pdf, const char *lawCode, const char *certificateType)
 {
@@ -152,6 +156,7 @@ int printAnistiaRequest(const QString &pdf, const char *lawCode, const char *cer
     context.lawCode = lawCode;
     context.certificateType = certificateType;
     context.shortLawNumber = "7.116";
+    context.shortLawNumber = "5.647";
     Second secondPage;
     Page request(context, secondPage);
     int pages = 0;
@@ -271,6 +276,20 @@ const Form kEveryForm[] = {
      [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq41, anistia::TFReq52>(pdf, "14", "4"); }},
     {"anistia TFReq43 and TFReq53", u"REAN4383.txt"_s,
      [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq43, anistia::TFReq53>(pdf, "13", "4"); }},
+    {"anistia TFReq1 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq1, anistia::TFReq5>(pdf, "11", "1"); }},
+    {"anistia TFReq2 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq2, anistia::TFReq5>(pdf, "11", "2"); }},
+    {"anistia TFReq3 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq3, anistia::TFReq5>(pdf, "11", "3"); }},
+    {"anistia TFReq4 and TFReq5", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFReq4, anistia::TFReq5>(pdf, "11", "4"); }},
+    {"anistia TFreq6 and TFReq7", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6, anistia::TFReq7>(pdf, "11", "5"); }},
+    {"anistia TFreq6a and TFReq7a", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6a, anistia::TFReq7a>(pdf, "12", "6"); }},
+    {"anistia TFreq6b and TFReq7b", u"REAN4383.txt"_s,
+     [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6b, anistia::TFReq7b>(pdf, "13", "F"); }},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -6,6 +6,9 @@
 #include "anistia/InstalmentRequest.h"
 #include "anistia/JoinedCashRequest.h"
 #include "anistia/JoinedInstalmentRequest.h"
+#include "anistia/CompensationRequests.h"
+#include "anistia/InstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -79,7 +82,15 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/anistia/AgreementInstalmentRequest.xml"_s,
                                     u":/anistia/AgreementInstalmentRequestSecondPage.xml"_s,
                                     u":/anistia/JoinedCashRequest.xml"_s, u":/anistia/JoinedInstalmentRequest.xml"_s,
-                                    u":/anistia/AgreementJoinedInstalmentRequest.xml"_s})
+                                    u":/anistia/AgreementJoinedInstalmentRequest.xml"_s,
+                                    u":/anistia/PaidAtOnceRequest2010.xml"_s, u":/anistia/InstalmentRequest2010.xml"_s,
+                                    u":/anistia/JoinedPaidAtOnceRequest2010.xml"_s, u":/anistia/JoinedInstalmentRequest2010.xml"_s,
+                                    u":/anistia/Request2010SecondPage.xml"_s, u":/anistia/CourtOrderCompensationRequest2010.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2010SecondPage.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2011.xml"_s,
+                                    u":/anistia/CourtOrderCompensationRequest2011SecondPage.xml"_s,
+                                    u":/anistia/CreditBalanceCompensationRequest.xml"_s,
+                                    u":/anistia/CreditBalanceCompensationRequestSecondPage.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -196,7 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                       form<anistia::TFReq53>("TFReq53"), anistiaRequest<anistia::TFReq23, anistia::TFReq53>("TFReq23"),
                       anistiaRequest<anistia::TFReq33, anistia::TFReq53A>("TFReq33"),
                       anistiaRequest<anistia::TFReq41, anistia::TFReq52>("TFReq41"),
-                      anistiaRequest<anistia::TFReq43, anistia::TFReq53>("TFReq43")),
+                      anistiaRequest<anistia::TFReq43, anistia::TFReq53>("TFReq43"),
+                      form<anistia::TFReq5>("TFReq5"), anistiaRequest<anistia::TFReq1, anistia::TFReq5>("TFReq1"),
+                      anistiaRequest<anistia::TFReq2, anistia::TFReq5>("TFReq2"),
+                      anistiaRequest<anistia::TFReq3, anistia::TFReq5>("TFReq3"),
+                      anistiaRequest<anistia::TFReq4, anistia::TFReq5>("TFReq4"), form<anistia::TFReq7>("TFReq7"),
+                      anistiaRequest<anistia::TFreq6, anistia::TFReq7>("TFreq6"), form<anistia::TFReq7a>("TFReq7a"),
+                      anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("TFreq6a"), form<anistia::TFReq7b>("TFReq7b"),
+                      anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("TFreq6b")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "anistia/InstalmentRequest.h"
 #include "anistia/JoinedCashRequest.h"
 #include "anistia/JoinedInstalmentRequest.h"
+#include "anistia/CompensationRequests.h"
+#include "anistia/InstalmentRequest.h"
+#include "anistia/Requests2010.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/records/Cp1252.h"
@@ -251,6 +254,24 @@ std::function<void()> requestPages(const char *lawCode, const char *certificateT
         context.shortLawNumber = "7.116";
         Second second;
         Request request(context, second);
+        request.QuickRep1.print();
+        if (secondPage)
+            second.QuickRep1.print();
+    };
+}
+
+// An anistia request page for a law code and certificate type; `secondPage`: print the second
+// page it filled instead.
+template <typename Page, typename Second>
+std::function<void()> anistiaRequest(const char *lawCode, const char *certificateType, bool secondPage)
+{
+    return [=] {
+        anistia::RunContext context;
+        context.lawCode = lawCode;
+        context.certificateType = certificateType;
+        context.shortLawNumber = "8.888";
+        Second second;
+        Page request(context, second);
         request.QuickRep1.print();
         if (secondPage)
             second.QuickRep1.print();
@@ -567,6 +588,49 @@ QList<DocumentCase> documents()
         DocumentCase{"TFReq43", u"REAN4383.txt"_s, fullRequest, requestPages<anistia::TFReq43, anistia::TFReq53>("13", "4", false),
                      {{u"QRnome"_s, words(70)}, {u"QRProcanis"_s, QByteArray(25, '8')},
                       {u"Qrparc"_s, "(88) " + words(15) + "parcelas "}}},
+        DocumentCase{"TFReq1", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq1, anistia::TFReq5>("11", "1", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRCert"_s, QByteArray(14, '8')}}},
+        DocumentCase{"TFReq2", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq2, anistia::TFReq5>("11", "2", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRCert"_s, QByteArray(14, '8')},
+                      {u"QRParc"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
+        DocumentCase{"TFReq3", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq3, anistia::TFReq5>("11", "3", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRLabel3"_s, dockit::records::toCp1252(u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº8.888/2010"_s)}}},
+        DocumentCase{"TFReq4", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq4, anistia::TFReq5>("11", "4", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRpARC"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
+        DocumentCase{"TFReq5", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq1, anistia::TFReq5>("11", "1", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFreq6", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6, anistia::TFReq7>("11", "7", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFreq6_one_credit", u"REAN4383.txt"_s, fullRequest,
+                     anistiaRequest<anistia::TFreq6, anistia::TFReq7>("11", "5", false), {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq7", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6, anistia::TFReq7>("11", "6", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFreq6a", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("12", "8", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFreq6a_one_credit", u"REAN4383.txt"_s, fullRequest,
+                     anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("12", "6", false), {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq7a", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("12", "8", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"TFreq6b", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("13", "D", false),
+                     {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFreq6b_one_certificate", u"REAN4383.txt"_s, fullRequest,
+                     anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("13", "G", false), {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}}},
+        DocumentCase{"TFReq7b", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("13", "E", true),
+                     {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
+                      {u"QRCpf5"_s, words(30)}}},
     };
 }
 
