@@ -20,9 +20,10 @@ protected:
     report::ReportElement &bind(QStringView name) { return QuickRep1.element(name); }
 
     // Runs the creation handler: a failure shows the error box, and the form is created all
-    // the same with what the handler had set before the failure.
+    // the same with what the handler had set before the failure. Answers whether the handler
+    // ran to its end.
     template <typename Handler>
-    static void create(Handler &&formCreate);
+    static bool create(Handler &&formCreate);
 };
 
 // Templates are read once per program: every new form of a kind shares its pattern.
@@ -33,7 +34,12 @@ std::shared_ptr<const report::ReportTemplate> sharedTemplate(const QString &path
 #include "dockit/platform/Application.h"
 
 template <typename Handler>
-void dockit::ReportForm::create(Handler &&formCreate)
+bool dockit::ReportForm::create(Handler &&formCreate)
 {
-    platform::Application::guarded(std::forward<Handler>(formCreate));
+    bool completed = false;
+    platform::Application::guarded([&] {
+        std::forward<Handler>(formCreate)();
+        completed = true;
+    });
+    return completed;
 }
