@@ -4,6 +4,10 @@
 #include "support/PaymentRecord.h"
 
 #include "anistia/InstalmentRequest.h"
+#include "anistia/AmnestyStatement.h"
+#include "anistia/CourtOrderStatement.h"
+#include "anistia/Petitions.h"
+#include "anistia/Terms.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -110,6 +114,23 @@ int printForm(const QString &pdf)
     return sink.pages;
 }
 
+// A statement printed as its button prints it: only when its file was read whole.
+template <typename Statement>
+int printStatement(const QString &pdf)
+{
+    auto form = std::make_unique<Statement>();
+    if (!form->isRead())
+        return 0;
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { form->QuickRep1.run(sink); });
+    return sink.pages;
+}
+
+struct AloneJoinedStatement : anistia::TFDemani
+{
+    AloneJoinedStatement() : anistia::TFDemani(nullptr) {}
+};
+
 // The instalment request under law code "15" for joined certificates, its most changed
 // wording, then the second page it filled.
 int printInstalmentRequest(const QString &pdf)
@@ -194,6 +215,14 @@ const Form kEveryForm[] = {
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
     {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
     {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
+    {"anistia TFDemparc", u"demoani.TXT"_s, printStatement<anistia::TFDemparc>},
+    {"anistia TFDemani", u"Demo2ani.TXT"_s, printStatement<AloneJoinedStatement>},
+    {"anistia TFDEMPREC", u"Demprec.TXT"_s, printStatement<anistia::TFDEMPREC>},
+    {"anistia TFDEMPREC1", u"Demprec.TXT"_s, printStatement<anistia::TFDEMPREC1>},
+    {"anistia TForm6", u"SusAnis.txt"_s, printForm<anistia::TForm6>},
+    {"anistia TForm7", u"Proanis.txt"_s, printForm<anistia::TForm7>},
+    {"anistia TFRecon", u"TERMOREC.txt"_s, printForm<anistia::TFRecon>},
+    {"anistia TFCiencia", u"TERMOCIE.txt"_s, printForm<anistia::TFCiencia>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -2,6 +2,10 @@
 #include "support/Fixtures.h"
 
 #include "anistia/InstalmentRequest.h"
+#include "anistia/AmnestyStatement.h"
+#include "anistia/CourtOrderStatement.h"
+#include "anistia/Petitions.h"
+#include "anistia/Terms.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -56,7 +60,11 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
-                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
+                                    u":/anistia/AmnestyStatement.xml"_s, u":/anistia/JoinedCertificatesStatement.xml"_s,
+                                    u":/anistia/CourtOrderStatementLaw11.xml"_s, u":/anistia/CourtOrderStatementLaw12.xml"_s,
+                                    u":/anistia/SuspensionPetition.xml"_s, u":/anistia/ContinuationPetition.xml"_s,
+                                    u":/anistia/ResponsibilityTerm.xml"_s, u":/anistia/AcknowledgementTerm.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -135,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
                                    second.release()->setParent(first.get());
                                    return std::unique_ptr<QObject>(std::move(first));
-                               }}),
+                               }},
+                      form<anistia::TFDemparc>("anistia_TFDemparc"),
+                      FormCase{"anistia_TFDemani", [] { return std::unique_ptr<QObject>(new anistia::TFDemani(nullptr)); }},
+                      form<anistia::TFDEMPREC>("anistia_TFDEMPREC"), form<anistia::TFDEMPREC1>("anistia_TFDEMPREC1"),
+                      form<anistia::TForm6>("anistia_TForm6"), form<anistia::TForm7>("anistia_TForm7"),
+                      form<anistia::TFRecon>("anistia_TFRecon"), form<anistia::TFCiencia>("anistia_TFCiencia")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace
