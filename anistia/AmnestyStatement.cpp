@@ -15,8 +15,8 @@ constexpr int kHostLineKept = 250;
 
 // The header line of Demo2ani.TXT; the tax number (108-125) has no place on the page.
 constexpr FieldColumns kHeader[] = {
-    {1, 1, 37, u"QRProcadm"},   // administrative process
-    {1, 38, 70, u"QRDevedor"},  // debtor
+    {1, 1, 37, u"QRProcadm"},    // administrative process
+    {1, 38, 70, u"QRDevedor"},   // debtor
     {1, 126, 19, u"QRNatureza"}, // nature of the debt
     {1, 145, 10, u"QRDatacalc"}, // calculation date
     {1, 155, 25, u"QRLei"},      // amnesty law
@@ -28,14 +28,16 @@ bool isTotals(const Text &line)
     return line.startsWith("@@");
 }
 
-} // namespace
-
+// A line after the header as it prints: the certificate (or, on a totals line, the caption of
+// columns 3-22) and the four amounts, joined without padding.
 Text joinedCertificateRow(const Text &line)
 {
     const Text lead = isTotals(line) ? field(line, 3, 20) : field(line, 1, 14) + Text(6, ' ');
     return lead + field(line, 23, 14) + Text(8, ' ') + field(line, 37, 14) + Text(3, ' ') + field(line, 51, 14)
         + Text(4, ' ') + field(line, 65, 14);
 }
+
+} // namespace
 
 TFDemparc::TFDemparc() : dockit::LineListing(QStringLiteral(":/anistia/AmnestyStatement.xml"))
 {

@@ -49,8 +49,4 @@ private:
     int m_sheet = 1;
 };
 
-// A line of Demo2ani.TXT after the header as it prints: the certificate (or, on a totals line
-// starting with "@@", the caption of columns 3-22) and the four amounts, in fixed columns.
-dockit::records::Text joinedCertificateRow(const dockit::records::Text &line);
-
 } // namespace anistia

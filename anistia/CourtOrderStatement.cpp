@@ -28,7 +28,7 @@ constexpr FieldColumns kLaw12Header[] = {
     {2, 109, 36, u"QRP4"}, {2, 145, 36, u"QRP5"}, {2, 181, 36, u"QRP6"},
     {3, 1, 36, u"QRP7"},   {3, 37, 36, u"QRP8"},  {3, 73, 36, u"QRP9"},
     {3, 109, 36, u"QRPA"}, {3, 145, 36, u"QRPB"}, {3, 181, 36, u"QRPC"},
-    {4, 1, 22, u"QRTproc"}, // total of the processes
+    {4, 1, 22, u"QRTproc"},  // total of the processes
     {4, 23, 22, u"QRTComp"}, // limit to compensate
 };
 
