@@ -1,12 +1,16 @@
 #include "anistia/Launcher.h"
 
 #include "anistia/AgreementJoinedInstalmentRequest.h"
+#include "anistia/AmnestyStatement.h"
 #include "anistia/CashRequest.h"
 #include "anistia/CompensationRequests.h"
+#include "anistia/CourtOrderStatement.h"
 #include "anistia/InstalmentRequest.h"
 #include "anistia/JoinedCashRequest.h"
 #include "anistia/JoinedInstalmentRequest.h"
+#include "anistia/Petitions.h"
 #include "anistia/Requests2010.h"
+#include "anistia/Terms.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/Captions.h"
@@ -155,6 +159,24 @@ constexpr RequestCase kRequests[] = {
     {u"G", u"13", requestPair<TFreq6b, TFReq7b>, 2},
 };
 
+// The certificate types of joined certificates, whose statement lists them one by one.
+constexpr QStringView kJoinedCertificateTypes[] = {u"3", u"4", u"7", u"8", u"B", u"C"};
+
+bool joinsCertificates(const records::Text &certificateType)
+{
+    for (QStringView type : kJoinedCertificateTypes) {
+        if (records::equals(certificateType, type))
+            return true;
+    }
+    return false;
+}
+
+// The job appended as many times as it prints.
+void appendCopies(std::vector<dockit::report::Printable *> &jobs, dockit::report::Printable &job, int copies)
+{
+    jobs.insert(jobs.end(), std::size_t(copies), &job);
+}
+
 const RequestCase *requestFor(const RunContext &context)
 {
     for (const RequestCase &request : kRequests) {
@@ -173,6 +195,12 @@ TForm1::TForm1(QWidget *parent) : dockit::LauncherWindow(parent)
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
     connectClick(ui.Button4, [this] { Button4Click(); });
+    connectClick(ui.Button5, [this] { Button5Click(); });
+    connectClick(ui.Button6, [this] { Button6Click(); });
+    connectClick(ui.Button7, [this] { Button7Click(); });
+    connectClick(ui.Button8, [this] { Button8Click(); });
+    connectClick(ui.Button9, [this] { Button9Click(); });
+    connectClick(ui.Button10, [this] { Button10Click(); });
     Application::guarded([this] { FormCreate(); });
 }
 
@@ -272,6 +300,76 @@ void TForm1::Button4Click()
             jobs.insert(jobs.end(), {pair.request, pair.secondPage});
         return jobs;
     });
+}
+
+void TForm1::Button5Click()
+{
+    standardSequence(ui.Button5, m_context.outputMode, []() -> dockit::report::Report & { return (new TForm6)->QuickRep1; });
+}
+
+void TForm1::Button6Click()
+{
+    standardSequence(ui.Button6, m_context.outputMode, []() -> dockit::report::Report & { return (new TForm7)->QuickRep1; });
+}
+
+// Under law code 15 the host's statement, then, for joined certificates, the statement of
+// the certificates, whose sheets follow the host's. Two copies of each in print, one preview
+// of each in turn. A statement whose file could not be read is not produced; the other one is.
+void TForm1::Button7Click()
+{
+    produceInTurn(ui.Button7, m_context.outputMode, [this]() -> Jobs {
+        const int copies = records::equals(m_context.outputMode, dockit::kPrint) ? 2 : 1;
+        Jobs jobs;
+        const TFDemparc *hostStatement = nullptr;
+        if (records::equals(m_context.lawCode, u"15")) {
+            auto *statement = new TFDemparc;
+            if (statement->isRead()) {
+                hostStatement = statement;
+                appendCopies(jobs, statement->QuickRep1, copies);
+            }
+        }
+        if (joinsCertificates(m_context.certificateType)) {
+            auto *statement = new TFDemani(hostStatement);
+            if (statement->isRead())
+                appendCopies(jobs, statement->QuickRep1, copies);
+        }
+        return jobs;
+    });
+}
+
+// Law code 11 or 12 names the statement; it is previewed in mode W and printed twice in any
+// other mode.
+void TForm1::Button8Click()
+{
+    const bool preview = records::equals(m_context.outputMode, dockit::kPreview);
+    produceInTurn(ui.Button8, preview ? "W" : "P", [this, preview]() -> Jobs {
+        CourtOrderStatement *statement = nullptr;
+        if (records::equals(m_context.lawCode, u"11"))
+            statement = new TFDEMPREC;
+        else if (records::equals(m_context.lawCode, u"12"))
+            statement = new TFDEMPREC1;
+        Jobs jobs;
+        if (statement && statement->isRead())
+            appendCopies(jobs, statement->QuickRep1, preview ? 1 : 2);
+        return jobs;
+    });
+}
+
+// The terms neither show the busy cursor nor disable their buttons.
+void TForm1::Button9Click()
+{
+    const bool preview = records::equals(m_context.outputMode, dockit::kPreview);
+    printUnlessPreview(m_context.outputMode, [preview]() -> Jobs {
+        auto *term = new TFRecon;
+        Jobs jobs;
+        appendCopies(jobs, term->QuickRep1, preview ? 1 : 2);
+        return jobs;
+    });
+}
+
+void TForm1::Button10Click()
+{
+    printUnlessPreview(m_context.outputMode, []() -> Jobs { return {&(new TFCiencia)->QuickRep1}; });
 }
 
 } // namespace anistia

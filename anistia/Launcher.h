@@ -22,6 +22,12 @@ public:
     void FormCreate();
     void Button1Click();
     void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
 
     const RunContext &context() const { return m_context; }
 

@@ -173,6 +173,24 @@ void LauncherWindow::produceInTurn(QAbstractButton *button, QByteArrayView outpu
     }
 }
 
+void LauncherWindow::printUnlessPreview(QByteArrayView outputMode, const JobsFactory &create)
+{
+    auto jobs = std::make_shared<Jobs>();
+    const std::function<void()> end = [jobs] {
+        for (report::Printable *job : *jobs)
+            job->releaseRunData();
+    };
+    auto endNow = qScopeGuard(end);
+    *jobs = create();
+    if (outputMode == "W") {
+        endNow.dismiss();
+        previewInTurn(*jobs, 0, end);
+        return;
+    }
+    for (report::Printable *job : *jobs)
+        job->print();
+}
+
 void LauncherWindow::previewInTurn(const Jobs &jobs, std::size_t next, const std::function<void()> &end)
 {
     auto endNow = qScopeGuard(end);

@@ -78,6 +78,9 @@ protected:
     // closing). The busy cursor shows while the jobs are produced; the button comes back, and
     // what the jobs read is let go, when the last is done, however the sequence ends.
     void produceInTurn(QAbstractButton *button, QByteArrayView outputMode, const JobsFactory &create);
+    // Without busy cursor and leaving the button as it is: the jobs previewed in turn for
+    // output mode "W", printed in turn for any other mode (an empty one too).
+    void printUnlessPreview(QByteArrayView outputMode, const JobsFactory &create);
     // A new form, the button disabled for the rest of the run, print.
     void printAndKeepDisabled(QAbstractButton *button, const FormFactory &create);
     // A new form, preview.

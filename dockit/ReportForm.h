@@ -20,9 +20,10 @@ protected:
     report::ReportElement &bind(QStringView name) { return QuickRep1.element(name); }
 
     // Runs the creation handler: a failure shows the error box, and the form is created all
-    // the same with what the handler had set before the failure.
+    // the same with what the handler had set before the failure. Answers whether the handler
+    // ran to its end.
     template <typename Handler>
-    static void create(Handler &&formCreate);
+    static bool create(Handler &&formCreate);
 
     // The same for a form that answers no need-data (its bands print once) and whose template
     // does not print when empty: when the handler fails, the error box shows and the form
@@ -39,19 +40,19 @@ std::shared_ptr<const report::ReportTemplate> sharedTemplate(const QString &path
 #include "dockit/platform/Application.h"
 
 template <typename Handler>
-void dockit::ReportForm::create(Handler &&formCreate)
+bool dockit::ReportForm::create(Handler &&formCreate)
 {
-    platform::Application::guarded(std::forward<Handler>(formCreate));
+    bool completed = false;
+    platform::Application::guarded([&] {
+        std::forward<Handler>(formCreate)();
+        completed = true;
+    });
+    return completed;
 }
 
 template <typename Handler>
 void dockit::ReportForm::createOrPrintNoPage(Handler &&formCreate)
 {
-    bool created = false;
-    platform::Application::guarded([&] {
-        std::forward<Handler>(formCreate)();
-        created = true;
-    });
-    if (!created)
+    if (!create(std::forward<Handler>(formCreate)))
         QuickRep1.onNeedData = [](bool &moreData) { moreData = false; };
 }

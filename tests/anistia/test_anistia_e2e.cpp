@@ -168,4 +168,137 @@ TEST(AnistiaE2E, PaidAtOnceRequestUnderLaw2010PrintsTwoCopies)
     }
 }
 
+// The sample's control line with a law code, a certificate type and an output mode.
+QByteArray sampleControlFor(const Desk &desk, const QByteArray &law, char type, char mode = 'P')
+{
+    QByteArray line = sampleControlWith(desk, 35, type);
+    line.replace(24, 2, law);
+    line[53 - 1] = mode;
+    return line;
+}
+
+QStringList jobNames(int count)
+{
+    QStringList names;
+    for (int job = 1; job <= count; ++job)
+        names << u"job-%1.pdf"_s.arg(job, 4, 10, QChar(u'0'));
+    return names;
+}
+
+// The words of a page's text, one blank between them.
+QString pageText(const Desk &desk, const QString &pdf, int page)
+{
+    return pdfText(desk.pdfPath(pdf), page).simplified();
+}
+
+// Law code 15 with joined certificates: the host's statement twice, then the statement of
+// joined certificates twice, its sheet following the host's.
+TEST(AnistiaE2E, AmnestyStatementsPrintFourJobsInOrderWithTheirSheets)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlFor(desk, "15", '3')});
+    const Finished run = desk.press(u"anistia"_s, u"Button7"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), jobNames(4));
+    for (int job : {0, 1}) {
+        const QString pdf = jobNames(4)[job];
+        ASSERT_EQ(pageCount(desk.pdfPath(pdf)), 1);
+        const QString text = pageText(desk, pdf, 1);
+        EXPECT_TRUE(text.startsWith(u"ESTADO DO TESKOVA ORVALENHA PROCURADORIA DA DÍVIDA ATIVA DEMONSTRATIVO DA ANISTIA"_s))
+            << text.toStdString();
+        EXPECT_LT(text.indexOf(u"01 11/01/2016"_s), text.indexOf(u"12 22/12/2016"_s)) << "rows in file order";
+        EXPECT_TRUE(text.endsWith(u" 1"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"DEMOANI"_s)) << "the first line is not printed";
+    }
+    for (int job : {2, 3}) {
+        const QString pdf = jobNames(4)[job];
+        ASSERT_EQ(pageCount(desk.pdfPath(pdf)), 1);
+        const QString text = pageText(desk, pdf, 1);
+        EXPECT_TRUE(text.contains(u"Relação das Certidões Reunidas"_s)) << text.toStdString();
+        EXPECT_LT(text.indexOf(u"20051234567812"_s), text.indexOf(u"20071234567814"_s));
+        EXPECT_TRUE(text.contains(u"TOTAL GERAL 117.345,67 23.469,13 11.734,56 152.549,36"_s)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u" 2"_s)) << text.toStdString();
+    }
+}
+
+TEST(AnistiaE2E, CourtOrderStatementOfLawElevenPrintsTwiceEachPageNumbered)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlFor(desk, "11", '5')});
+    QList<QByteArray> lines{"COMERCIO SAO JOAO LTDA", "2010.01.000001-1"};
+    for (int row = 1; row <= 60; ++row)
+        lines << "TJT" + QByteArray::number(100000000000 + row) + "15/03/2010" + "12.345.678/0001-90"
+                     + QByteArray("80.000,00").rightJustified(18);
+    desk.writeLines(u"Demprec.TXT"_s, lines);
+    const Finished run = desk.press(u"anistia"_s, u"Button8"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), jobNames(2));
+    for (const QString &pdf : jobNames(2)) {
+        ASSERT_EQ(pageCount(desk.pdfPath(pdf)), 2);
+        EXPECT_TRUE(pageText(desk, pdf, 1).contains(u"100000000001"_s));
+        EXPECT_TRUE(pageText(desk, pdf, 1).endsWith(u" 1"_s)) << pageText(desk, pdf, 1).toStdString();
+        EXPECT_TRUE(pageText(desk, pdf, 2).contains(u"100000000060"_s));
+        EXPECT_TRUE(pageText(desk, pdf, 2).endsWith(u" 2"_s)) << pageText(desk, pdf, 2).toStdString();
+    }
+}
+
+TEST(AnistiaE2E, PetitionsAndTermsPrintAPageForEachOfTheirs)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    const QByteArray lawLine = "7158" "30/11/2015" "2";
+    const auto suit = [](const QByteArray &party) {
+        return QByteArray("0012345-67.2010.8.26.0100").leftJustified(25) + "20051234567812" + party.leftJustified(70)
+               + QByteArray("1a VARA").leftJustified(40) + "60" + QByteArray("2015.01.123456-7").leftJustified(25)
+               + "Teskova, 30 de novembro de 2015";
+    };
+    desk.writeLines(u"SusAnis.txt"_s, {lawLine, suit("FIRST PARTY"), lawLine, suit("SECOND PARTY"), lawLine});
+    const auto person = [](const QByteArray &name) {
+        return QByteArray("0012345-67.2010.8.26.0100") + name.leftJustified(70) + QByteArray(100, ' ') + '2';
+    };
+    const QByteArray signer = "   20051234567812Teskova, 30 de novembro de 2015";
+    desk.writeLines(u"TERMOCIE.txt"_s, {person("FIRST"), signer, person("SECOND"), signer, person("THIRD"), signer,
+                                        person("UNPAIRED")});
+    const Finished run = desk.press(u"anistia"_s, u"Button5,Button10"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), jobNames(2));
+    ASSERT_EQ(pageCount(desk.pdfPath(jobNames(2)[0])), 2);
+    EXPECT_TRUE(pageText(desk, jobNames(2)[0], 1).contains(u"FIRST PARTY"_s));
+    EXPECT_TRUE(pageText(desk, jobNames(2)[0], 2).contains(u"SECOND PARTY"_s));
+    EXPECT_TRUE(pageText(desk, jobNames(2)[0], 2).contains(u"da lei 7158 de 30/11/2015,"_s));
+    ASSERT_EQ(pageCount(desk.pdfPath(jobNames(2)[1])), 3);
+    const char *const names[] = {"FIRST", "SECOND", "THIRD"};
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pageText(desk, jobNames(2)[1], page);
+        EXPECT_TRUE(text.contains(u"NOME : "_s + QLatin1StringView(names[page - 1]))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"CPF : "_s)) << text.toStdString();
+    }
+}
+
+// A missing host file: its error box, nothing printed for it, the status of a shown error
+// box; the other statement of the same button still prints.
+TEST(AnistiaE2E, MissingFilesSayFileNotFoundAndPrintNothingForThem)
+{
+    Desk desk;
+    desk.copySample(u"anistia"_s);
+    desk.writeLines(u"PARAM01.txt"_s, {sampleControlFor(desk, "15", '4')});
+    QFile::remove(desk.vestran() + u"/demoani.TXT"_s);
+    const Finished statements = desk.press(u"anistia"_s, u"Button7"_s);
+    EXPECT_EQ(statements.exitCode, 5);
+    EXPECT_EQ(statements.standardError, "File not found.\n");
+    ASSERT_EQ(desk.pdfs(), jobNames(2));
+    EXPECT_TRUE(pageText(desk, jobNames(2)[0], 1).contains(u"Relação das Certidões Reunidas"_s));
+
+    Desk empty;
+    empty.copySample(u"anistia"_s);
+    for (const char *file : {"Demprec.TXT", "SusAnis.txt", "Proanis.txt", "TERMOREC.txt", "TERMOCIE.txt"})
+        QFile::remove(empty.vestran() + u'/' + QLatin1StringView(file));
+    const Finished run = empty.press(u"anistia"_s, u"Button5,Button6,Button8,Button9,Button10"_s);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.standardError, QByteArray("File not found.\n").repeated(5));
+    EXPECT_TRUE(empty.pdfs().isEmpty());
+}
+
 } // namespace

@@ -11,6 +11,10 @@
 #include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
 #include "anistia/Requests2010.h"
+#include "anistia/AmnestyStatement.h"
+#include "anistia/CourtOrderStatement.h"
+#include "anistia/Petitions.h"
+#include "anistia/Terms.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/platform/Application.h"
@@ -124,6 +128,23 @@ int printForm(const QString &pdf)
     platform::Application::guarded([&] { ((*form).*report).run(sink); });
     return sink.pages;
 }
+
+// A statement printed as its button prints it: only when its file was read whole.
+template <typename Statement>
+int printStatement(const QString &pdf)
+{
+    auto form = std::make_unique<Statement>();
+    if (!form->isRead())
+        return 0;
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { form->QuickRep1.run(sink); });
+    return sink.pages;
+}
+
+struct AloneJoinedStatement : anistia::TFDemani
+{
+    AloneJoinedStatement() : anistia::TFDemani(nullptr) {}
+};
 
 // The instalment request under law code "15" for joined certificates, its most changed
 // wording, then the second page it filled.
@@ -290,6 +311,14 @@ const Form kEveryForm[] = {
      [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6a, anistia::TFReq7a>(pdf, "12", "6"); }},
     {"anistia TFreq6b and TFReq7b", u"REAN4383.txt"_s,
      [](const QString &pdf) { return printAnistiaRequest<anistia::TFreq6b, anistia::TFReq7b>(pdf, "13", "F"); }},
+    {"anistia TFDemparc", u"demoani.TXT"_s, printStatement<anistia::TFDemparc>},
+    {"anistia TFDemani", u"Demo2ani.TXT"_s, printStatement<AloneJoinedStatement>},
+    {"anistia TFDEMPREC", u"Demprec.TXT"_s, printStatement<anistia::TFDEMPREC>},
+    {"anistia TFDEMPREC1", u"Demprec.TXT"_s, printStatement<anistia::TFDEMPREC1>},
+    {"anistia TForm6", u"SusAnis.txt"_s, printForm<anistia::TForm6>},
+    {"anistia TForm7", u"Proanis.txt"_s, printForm<anistia::TForm7>},
+    {"anistia TFRecon", u"TERMOREC.txt"_s, printForm<anistia::TFRecon>},
+    {"anistia TFCiencia", u"TERMOCIE.txt"_s, printForm<anistia::TFCiencia>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

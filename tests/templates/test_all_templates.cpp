@@ -9,6 +9,10 @@
 #include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
 #include "anistia/Requests2010.h"
+#include "anistia/AmnestyStatement.h"
+#include "anistia/CourtOrderStatement.h"
+#include "anistia/Petitions.h"
+#include "anistia/Terms.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/report/Template.h"
@@ -90,7 +94,11 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/anistia/CourtOrderCompensationRequest2011.xml"_s,
                                     u":/anistia/CourtOrderCompensationRequest2011SecondPage.xml"_s,
                                     u":/anistia/CreditBalanceCompensationRequest.xml"_s,
-                                    u":/anistia/CreditBalanceCompensationRequestSecondPage.xml"_s})
+                                    u":/anistia/CreditBalanceCompensationRequestSecondPage.xml"_s,
+                                    u":/anistia/AmnestyStatement.xml"_s, u":/anistia/JoinedCertificatesStatement.xml"_s,
+                                    u":/anistia/CourtOrderStatementLaw11.xml"_s, u":/anistia/CourtOrderStatementLaw12.xml"_s,
+                                    u":/anistia/SuspensionPetition.xml"_s, u":/anistia/ContinuationPetition.xml"_s,
+                                    u":/anistia/ResponsibilityTerm.xml"_s, u":/anistia/AcknowledgementTerm.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -214,7 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
                       anistiaRequest<anistia::TFReq4, anistia::TFReq5>("TFReq4"), form<anistia::TFReq7>("TFReq7"),
                       anistiaRequest<anistia::TFreq6, anistia::TFReq7>("TFreq6"), form<anistia::TFReq7a>("TFReq7a"),
                       anistiaRequest<anistia::TFreq6a, anistia::TFReq7a>("TFreq6a"), form<anistia::TFReq7b>("TFReq7b"),
-                      anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("TFreq6b")),
+                      anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("TFreq6b"),
+                      form<anistia::TFDemparc>("anistia_TFDemparc"),
+                      FormCase{"anistia_TFDemani", [] { return std::unique_ptr<QObject>(new anistia::TFDemani(nullptr)); }},
+                      form<anistia::TFDEMPREC>("anistia_TFDEMPREC"), form<anistia::TFDEMPREC1>("anistia_TFDEMPREC1"),
+                      form<anistia::TForm6>("anistia_TForm6"), form<anistia::TForm7>("anistia_TForm7"),
+                      form<anistia::TFRecon>("anistia_TFRecon"), form<anistia::TFCiencia>("anistia_TFCiencia")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

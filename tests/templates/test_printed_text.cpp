@@ -13,6 +13,10 @@
 #include "anistia/CompensationRequests.h"
 #include "anistia/InstalmentRequest.h"
 #include "anistia/Requests2010.h"
+#include "anistia/AmnestyStatement.h"
+#include "anistia/CourtOrderStatement.h"
+#include "anistia/Petitions.h"
+#include "anistia/Terms.h"
 #include "depositpay/ReleaseDocument.h"
 #include "dockit/PaymentDocument.h"
 #include "dockit/records/Cp1252.h"
@@ -313,6 +317,50 @@ QByteArray fullCoObligor()
 QByteArray fullGuarantor()
 {
     return words(70) + words(70) + words(30) + QByteArray(10, '8') + "88.888.888/8888-88";
+}
+
+// Demo2ani.TXT: the header line and a certificate line, every field at its full width.
+QList<QByteArray> fullJoinedCertificates()
+{
+    return {words(37) + words(70) + "88.888.888/8888-88" + words(19) + "31/12/2027" + words(25) + QByteArray(13, ' ') + "4",
+            QByteArray(22, '8') + kAmount + kAmount + kAmount + kAmount};
+}
+
+QByteArray courtOrderDebtor()
+{
+    return words(70) + "2" + "88.888.888/8888-88";
+}
+
+// Demprec.TXT in the layout of law 5.647/2010: fourteen processes, a credit and a total.
+QList<QByteArray> fullCourtOrders11()
+{
+    return {courtOrderDebtor(), QByteArray(14 * 16, '8'),
+            "888" + QByteArray(12, '8') + "31/12/2027" + "88.888.888/8888-88" + QByteArray("2.222.222.222,22").rightJustified(18),
+            "@@" + words(80)};
+}
+
+// Demprec.TXT in the layout of law 6.136/2011: twelve processes, the totals, a credit, a free
+// text and a total.
+QList<QByteArray> fullCourtOrders12()
+{
+    const QByteArray amount = QByteArray("2.222.222.222.222,22").rightJustified(22);
+    return {courtOrderDebtor(), QByteArray(6 * 36, '8'), QByteArray(6 * 36, '8'), amount + amount,
+            "888" + QByteArray(12, '8') + QByteArray(11, '8') + "31/12/2027" + amount + amount + amount,
+            "##" + words(150), "@@" + words(98)};
+}
+
+// A petition of SusAnis.txt or Proanis.txt, every field at its full width.
+QList<QByteArray> fullAmnestyPetition()
+{
+    return {"8888" "31/12/2027" "8",
+            QByteArray(25, '8') + QByteArray(14, '8') + words(70) + words(40) + "88" + QByteArray(25, '8') + words(45)};
+}
+
+// A term of TERMOREC.txt or TERMOCIE.txt, every field at its full width.
+QList<QByteArray> fullTerm()
+{
+    return {QByteArray(25, '8') + words(70) + words(70) + words(30) + "2" + "88.888.888/8888-88",
+            "888" + QByteArray(14, '8') + words(54) + words(70) + words(30) + words(50)};
 }
 
 QList<DocumentCase> documents()
@@ -631,6 +679,38 @@ QList<DocumentCase> documents()
         DocumentCase{"TFReq7b", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFreq6b, anistia::TFReq7b>("13", "E", true),
                      {{u"QRdia"_s, words(54)}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome5"_s, words(70)},
                       {u"QRCpf5"_s, words(30)}}},
+        DocumentCase{"anistia_TFDemparc", u"demoani.TXT"_s, [] { return QList<QByteArray>{"8", words(kRowWidth)}; },
+                     printForm<anistia::TFDemparc>, {{u"QRcert"_s, words(kRowWidth)}}},
+        DocumentCase{"anistia_TFDemani", u"Demo2ani.TXT"_s, fullJoinedCertificates,
+                     [] { anistia::TFDemani(nullptr).QuickRep1.print(); },
+                     {{u"QRProcadm"_s, words(37)}, {u"QRDevedor"_s, words(70)}, {u"QRNatureza"_s, words(19)},
+                      {u"QRDatacalc"_s, "31/12/2027"}, {u"QRLei"_s, words(25)},
+                      {u"QRcert"_s, QByteArray(14, '8') + QByteArray(6, ' ') + kAmount + QByteArray(8, ' ') + kAmount
+                                        + QByteArray(3, ' ') + kAmount + QByteArray(4, ' ') + kAmount}}},
+        DocumentCase{"anistia_TFDEMPREC", u"Demprec.TXT"_s, fullCourtOrders11, printForm<anistia::TFDEMPREC>,
+                     {{u"QRDevedor"_s, words(70)}, {u"QRP1"_s, QByteArray(16, '8')}, {u"QRPE"_s, QByteArray(16, '8')},
+                      {u"QRcert"_s, anistia::courtOrderRow(fullCourtOrders11()[2])}}},
+        DocumentCase{"anistia_TFDEMPREC1", u"Demprec.TXT"_s, fullCourtOrders12, printForm<anistia::TFDEMPREC1>,
+                     {{u"QRDevedor"_s, words(70)}, {u"QRP1"_s, QByteArray(36, '8')}, {u"QRPC"_s, QByteArray(36, '8')},
+                      {u"QRTproc"_s, QByteArray("2.222.222.222.222,22").rightJustified(22)},
+                      {u"QRcert"_s, anistia::courtOrderRowLaw12(fullCourtOrders12()[4])}}},
+        DocumentCase{"anistia_TForm6", u"SusAnis.txt"_s, fullAmnestyPetition, printForm<anistia::TForm6>,
+                     {{u"QRLLei"_s, "8888  de   31/12/2027,"}, {u"QRfisc"_s, QByteArray(25, '8')},
+                      {u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(70)}, {u"QRvara"_s, words(40)},
+                      {u"QRparc"_s, "88"}, {u"QRproc"_s, QByteArray(25, '8')}, {u"QRdata"_s, words(45)}}},
+        DocumentCase{"anistia_TForm7", u"Proanis.txt"_s, fullAmnestyPetition, printForm<anistia::TForm7>,
+                     {{u"QRLei"_s, "8888  de   31/12/2027,"}, {u"QRfisc"_s, QByteArray(25, '8')},
+                      {u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(70)}, {u"QRVara"_s, words(40)},
+                      {u"QRproc"_s, QByteArray(25, '8')}, {u"QRdata"_s, words(45)}}},
+        DocumentCase{"anistia_TFRecon", u"TERMOREC.txt"_s, fullTerm, printForm<anistia::TFRecon>,
+                     {{u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome"_s, words(70)}, {u"QREnd"_s, words(70)},
+                      {u"QRMuni"_s, words(30)}, {u"QRCGC"_s, "88.888.888/8888-88"}, {u"QRCertidao"_s, QByteArray(14, '8')},
+                      {u"QRData"_s, words(54)}, {u"QRNomeresp"_s, words(70)}, {u"QRCPFResp"_s, words(30)}}},
+        DocumentCase{"anistia_TFCiencia", u"TERMOCIE.txt"_s, fullTerm, printForm<anistia::TFCiencia>,
+                     {{u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRNome"_s, words(70)}, {u"QREnd"_s, words(70)},
+                      {u"QRMuni"_s, words(30)}, {u"QRCGC"_s, "88.888.888/8888-88"}, {u"QRCertidao"_s, QByteArray(14, '8')},
+                      {u"QRData"_s, words(54)}, {u"QRNomeresp"_s, words(70)}, {u"QRCPFResp"_s, words(30)},
+                      {u"QRVara"_s, words(50)}}},
     };
 }
 
