@@ -28,6 +28,10 @@ public:
     void FormCreate();
     void Button1Click();
     void Button3Click();
+    void Button4Click();
+    void Button6Click();
+    void Button7Click();
+    void Button11Click();
     void QRCompositeReport1AddReports();
     void QRCompositeReport2AddReports();
 
