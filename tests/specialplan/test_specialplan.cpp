@@ -260,13 +260,13 @@ TEST_F(SpecialplanLauncher, StartsOnWhateverControlFile)
     EXPECT_TRUE(launcher.ui.Button1->isEnabled());
 }
 
-// The documents of the plan's other buttons are not built yet: their buttons produce nothing.
+// The letter, the term and the guarantee are not built yet: their buttons produce nothing.
 TEST_F(SpecialplanLauncher, ButtonsWithoutTheirDocumentProduceNothing)
 {
     writeControl({ControlLine().bytes()});
     specialplan::TForm1 launcher;
     const auto &ui = launcher.ui;
-    for (QAbstractButton *button : {ui.Button4, ui.Button5, ui.Button6, ui.Button7, ui.Button9, ui.Button10, ui.Button11}) {
+    for (QAbstractButton *button : {ui.Button5, ui.Button9, ui.Button10}) {
         button->click();
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     }
