@@ -26,6 +26,9 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "specialplan/BalanceStatement.h"
+#include "specialplan/Petitions.h"
+#include "specialplan/Statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +165,24 @@ int printContinuationPetition(const QString &pdf)
     return sink.pages;
 }
 
+// The instalment statement after the summary it numbers on from, read from a summary file of
+// one line written for the while.
+int printInstalmentStatement(const QString &pdf)
+{
+    const QString summaryFile = qEnvironmentVariable("DOCKIT_DRIVE_C") + u"/VESTRAN/Demo1pdc.txt"_s;
+    {
+        QFile file(summaryFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RESUMO\r\n");
+    }
+    specialplan::TFResumo summary;
+    QFile::remove(summaryFile);
+    specialplan::TFDemparc statement(summary);
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { statement.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -194,6 +215,11 @@ const Form kEveryForm[] = {
     {"specialplan TFPed14246", u"PED4246.txt"_s, printRequest<specialplan::TFPed14246, specialplan::TFPed24246>},
     {"specialplan TFParcEsp1", u"PED2705.txt"_s, printRequest<specialplan::TFParcEsp1, specialplan::TFParcEsp2>},
     {"specialplan TFPed1123", u"PED123.txt"_s, printRequest123},
+    {"specialplan TFsaldo", u"SALDOPDC.TXT"_s, printForm<specialplan::TFsaldo>},
+    {"specialplan TFResumo", u"Demo1pdc.txt"_s, printForm<specialplan::TFResumo>},
+    {"specialplan TFDemparc", u"Demo2pdc.TXT"_s, printInstalmentStatement},
+    {"specialplan TForm6", u"PDCJSUSP.txt"_s, printForm<specialplan::TForm6>},
+    {"specialplan TForm7", u"PDCJPROS.txt"_s, printForm<specialplan::TForm7>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -22,6 +22,9 @@
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
+#include "specialplan/BalanceStatement.h"
+#include "specialplan/Petitions.h"
+#include "specialplan/Statement.h"
 
 #include <QDirIterator>
 
@@ -56,7 +59,10 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/specialplan/Request6490.xml"_s, u":/specialplan/Request6490Second.xml"_s,
                                     u":/specialplan/Request4246.xml"_s, u":/specialplan/Request4246Second.xml"_s,
                                     u":/specialplan/Request2705.xml"_s, u":/specialplan/Request2705Second.xml"_s,
-                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s})
+                                    u":/specialplan/Request123.xml"_s, u":/specialplan/Request123Second.xml"_s,
+                                    u":/specialplan/BalanceStatement.xml"_s, u":/specialplan/PlanSummary.xml"_s,
+                                    u":/specialplan/InstalmentStatement.xml"_s, u":/specialplan/SuspensionPetition.xml"_s,
+                                    u":/specialplan/ContinuationPetition.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -135,7 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    auto first = std::make_unique<specialplan::TFPed1123>(*second, "U");
                                    second.release()->setParent(first.get());
                                    return std::unique_ptr<QObject>(std::move(first));
-                               }}),
+                               }},
+                      form<specialplan::TFsaldo>("specialplan_TFsaldo"), form<specialplan::TFResumo>("specialplan_TFResumo"),
+                      FormCase{"specialplan_TFDemparc", [] {
+                                   auto summary = std::make_unique<specialplan::TFResumo>();
+                                   auto statement = std::make_unique<specialplan::TFDemparc>(*summary);
+                                   summary.release()->setParent(statement.get());
+                                   return std::unique_ptr<QObject>(std::move(statement));
+                               }},
+                      form<specialplan::TForm6>("specialplan_TForm6"), form<specialplan::TForm7>("specialplan_TForm7")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace
