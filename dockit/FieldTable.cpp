@@ -2,6 +2,8 @@
 
 #include "dockit/barcode/Interleaved2of5.h"
 
+#include <initializer_list>
+
 namespace dockit {
 
 using namespace records;
@@ -38,6 +40,16 @@ void FieldTable::fill(std::span<const Text> record) const
 {
     for (const Bound &f : m_fields)
         setOnBothCopies(*f.copy1, f.copy2, fieldOf(record, *f.columns));
+}
+
+void FieldTable::reset() const
+{
+    for (const Bound &f : m_fields) {
+        for (report::ReportElement *label : {f.copy1, f.copy2}) {
+            if (label)
+                label->setCaption(label->design().caption);
+        }
+    }
 }
 
 BarcodeField::BarcodeField(report::Report &report, const FieldColumns &number)

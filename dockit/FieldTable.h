@@ -34,6 +34,9 @@ public:
     void fill(std::span<const records::Text> record) const;
     void fill(const records::Text &line) const { fill(std::span<const records::Text>(&line, 1)); }
 
+    // Every field's labels back to their template captions, as before any record.
+    void reset() const;
+
 private:
     struct Bound
     {

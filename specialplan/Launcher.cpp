@@ -5,12 +5,15 @@
 #include "dockit/platform/Application.h"
 #include "dockit/report/Printable.h"
 #include "specialplan/AppearanceLetter.h"
+#include "specialplan/BalanceStatement.h"
 #include "specialplan/GuaranteeProposal.h"
+#include "specialplan/Petitions.h"
 #include "specialplan/Request123.h"
 #include "specialplan/Request2705.h"
 #include "specialplan/Request4246.h"
 #include "specialplan/Request6490.h"
 #include "specialplan/ResponsibilityTerm.h"
+#include "specialplan/Statement.h"
 
 #include <QAbstractButton>
 
@@ -55,9 +58,13 @@ TForm1::TForm1(QWidget *parent)
     setUpLauncher(ui.BitBtn1);
     connectClick(ui.Button1, [this] { Button1Click(); });
     connectClick(ui.Button3, [this] { Button3Click(); });
+    connectClick(ui.Button4, [this] { Button4Click(); });
     connectClick(ui.Button5, [this] { Button5Click(); });
+    connectClick(ui.Button6, [this] { Button6Click(); });
+    connectClick(ui.Button7, [this] { Button7Click(); });
     connectClick(ui.Button9, [this] { Button9Click(); });
     connectClick(ui.Button10, [this] { Button10Click(); });
+    connectClick(ui.Button11, [this] { Button11Click(); });
     Application::guarded([this] { FormCreate(); });
 }
 
@@ -171,6 +178,31 @@ void TForm1::Button9Click()
 void TForm1::Button10Click()
 {
     standardSequence(ui.Button10, m_outputMode, []() -> dockit::report::Report & { return (new TFGarantia)->QuickRep1; });
+}
+
+// The summary, then the statement whose sheets go on from the summary's: two jobs.
+void TForm1::Button4Click()
+{
+    produceInTurn(ui.Button4, m_outputMode, [] {
+        auto *summary = new TFResumo;
+        auto *statement = new TFDemparc(*summary);
+        return Jobs{&summary->QuickRep1, &statement->QuickRep1};
+    });
+}
+
+void TForm1::Button6Click()
+{
+    standardSequence(ui.Button6, m_outputMode, []() -> dockit::report::Report & { return (new TForm6)->QuickRep1; });
+}
+
+void TForm1::Button7Click()
+{
+    standardSequence(ui.Button7, m_outputMode, []() -> dockit::report::Report & { return (new TForm7)->QuickRep1; });
+}
+
+void TForm1::Button11Click()
+{
+    standardSequence(ui.Button11, m_outputMode, []() -> dockit::report::Report & { return (new TFsaldo)->QuickRep1; });
 }
 
 void TForm1::QRCompositeReport1AddReports()

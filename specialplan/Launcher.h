@@ -28,9 +28,13 @@ public:
     void FormCreate();
     void Button1Click();
     void Button3Click();
+    void Button4Click();
     void Button5Click();
+    void Button6Click();
+    void Button7Click();
     void Button9Click();
     void Button10Click();
+    void Button11Click();
     void QRCompositeReport1AddReports();
     void QRCompositeReport2AddReports();
 

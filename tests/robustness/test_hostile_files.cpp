@@ -45,6 +45,9 @@
 #include "specialplan/AppearanceLetter.h"
 #include "specialplan/GuaranteeProposal.h"
 #include "specialplan/ResponsibilityTerm.h"
+#include "specialplan/BalanceStatement.h"
+#include "specialplan/Petitions.h"
+#include "specialplan/Statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +245,24 @@ int printContinuationPetition(const QString &pdf)
     return sink.pages;
 }
 
+// The instalment statement after the summary it numbers on from, read from a summary file of
+// one line written for the while.
+int printInstalmentStatement(const QString &pdf)
+{
+    const QString summaryFile = qEnvironmentVariable("DOCKIT_DRIVE_C") + u"/VESTRAN/Demo1pdc.txt"_s;
+    {
+        QFile file(summaryFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RESUMO\r\n");
+    }
+    specialplan::TFResumo summary;
+    QFile::remove(summaryFile);
+    specialplan::TFDemparc statement(summary);
+    CountingPdfSink sink([&] { return pdf; });
+    platform::Application::guarded([&] { statement.QuickRep1.run(sink); });
+    return sink.pages;
+}
+
 // Every report form of every program, by the host file it reads.
 struct Form
 {
@@ -319,6 +340,11 @@ const Form kEveryForm[] = {
     {"anistia TForm7", u"Proanis.txt"_s, printForm<anistia::TForm7>},
     {"anistia TFRecon", u"TERMOREC.txt"_s, printForm<anistia::TFRecon>},
     {"anistia TFCiencia", u"TERMOCIE.txt"_s, printForm<anistia::TFCiencia>},
+    {"specialplan TFsaldo", u"SALDOPDC.TXT"_s, printForm<specialplan::TFsaldo>},
+    {"specialplan TFResumo", u"Demo1pdc.txt"_s, printForm<specialplan::TFResumo>},
+    {"specialplan TFDemparc", u"Demo2pdc.TXT"_s, printInstalmentStatement},
+    {"specialplan TForm6", u"PDCJSUSP.txt"_s, printForm<specialplan::TForm6>},
+    {"specialplan TForm7", u"PDCJPROS.txt"_s, printForm<specialplan::TForm7>},
 };
 
 TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)

@@ -260,20 +260,6 @@ TEST_F(SpecialplanLauncher, StartsOnWhateverControlFile)
     EXPECT_TRUE(launcher.ui.Button1->isEnabled());
 }
 
-// The documents of the plan's other buttons are not built yet: their buttons produce nothing.
-TEST_F(SpecialplanLauncher, ButtonsWithoutTheirDocumentProduceNothing)
-{
-    writeControl({ControlLine().bytes()});
-    specialplan::TForm1 launcher;
-    const auto &ui = launcher.ui;
-    for (QAbstractButton *button : {ui.Button4, ui.Button6, ui.Button7, ui.Button11}) {
-        button->click();
-        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    }
-    EXPECT_TRUE(output.jobs.isEmpty());
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-}
-
 TEST_F(SpecialplanLauncher, IsTheDesignedWindow)
 {
     writeControl({ControlLine().bytes()});

@@ -138,4 +138,81 @@ TEST(SpecialplanE2E, ComplementaryLawRequestIsTwoJobsOfBothPages)
     }
 }
 
+// The last line poppler reads on a page: the footer's sheet number on a listing.
+QString lastLine(const QString &pdf, int page)
+{
+    return pdfText(pdf, page).trimmed().split(u'\n').constLast().trimmed();
+}
+
+// The summary's sheets 1..k, then the statement's from k+1, as two jobs (issue 17); every
+// amount of a row that fills all 109 columns is read back whole from the paper.
+TEST(SpecialplanE2E, InstalmentButtonPrintsTheSummaryThenTheStatementNumberedOn)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    QList<QByteArray> summary;
+    for (int n = 1; n <= 50; ++n)
+        summary.append("PARCELA " + QByteArray::number(n).rightJustified(2, '0') + "   10/01/2027   1.545,00");
+    desk.writeLines(u"Demo1pdc.txt"_s, summary);
+    QList<QByteArray> statement{QByteArray("2005.001.123456-7").leftJustified(192, ' ') + "Real"};
+    const QByteArray amounts = "111.111.111,11" "222.222.222,22" "333.333.333,33" "444.444.444,49";
+    for (int n = 1; n <= 80; ++n)
+        statement.append(QByteArray::number(n).rightJustified(14, '0') + "AIIM8888" + amounts);
+    desk.writeLines(u"Demo2pdc.TXT"_s, statement);
+
+    const Finished run = desk.press(u"specialplan"_s, u"Button4"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), (QStringList{u"job-0001.pdf"_s, u"job-0002.pdf"_s}));
+    const QString summaryPdf = desk.pdfPath(u"job-0001.pdf"_s);
+    const QString statementPdf = desk.pdfPath(u"job-0002.pdf"_s);
+    ASSERT_EQ(pageCount(summaryPdf), 2);
+    ASSERT_EQ(pageCount(statementPdf), 3);
+    EXPECT_EQ(lastLine(summaryPdf, 1), u"1"_s);
+    EXPECT_EQ(lastLine(summaryPdf, 2), u"2"_s);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(lastLine(statementPdf, page), QString::number(page + 2));
+    const QString first = pdfText(statementPdf, 1);
+    EXPECT_TRUE(first.contains(u"VALORES EM REAL CALCULADOS EM :"_s)) << first.toStdString();
+    EXPECT_EQ(first.count(u"444.444.444,49"_s), 39) << "the TOTAL column keeps its last digit";
+    EXPECT_EQ(first.count(u"111.111.111,11"_s), 39);
+}
+
+// Two statements in the sample's balance file: each on its own page, each numbered from 1.
+TEST(SpecialplanE2E, BalanceStatementStartsEachStatementOnANewPage)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    const Finished run = desk.press(u"specialplan"_s, u"Button11"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+    const QString pdf = desk.pdfPath(u"job-0001.pdf"_s);
+    ASSERT_EQ(pageCount(pdf), 2);
+    const QString first = pdfText(pdf, 1).simplified();
+    const QString second = pdfText(pdf, 2).simplified();
+    EXPECT_TRUE(first.contains(u"Pag: 1"_s)) << first.toStdString();
+    EXPECT_TRUE(second.contains(u"Pag: 1"_s)) << second.toStdString();
+    EXPECT_TRUE(first.contains(u"20050012345-6"_s)) << first.toStdString();
+    EXPECT_TRUE(second.contains(u"20050054321-0"_s)) << second.toStdString();
+    EXPECT_TRUE(first.contains(u"SALDO DEVEDOR CONFORME ART. 168 DO DECRETO 5/1975."_s));
+    EXPECT_TRUE(second.contains(u"3.000,00 (*) - 900,00 (**) = UFIR 2.100,00 / R$ 3.087,00"_s)) << second.toStdString();
+}
+
+// One petition per line of its file, in file order.
+TEST(SpecialplanE2E, PetitionsPrintOnePagePerLine)
+{
+    Desk desk;
+    desk.copySample(u"specialplan"_s);
+    const Finished run = desk.press(u"specialplan"_s, u"Button6,Button7"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.constData();
+    ASSERT_EQ(desk.pdfs(), (QStringList{u"job-0001.pdf"_s, u"job-0002.pdf"_s}));
+    const QString suspension = desk.pdfPath(u"job-0001.pdf"_s);
+    ASSERT_EQ(pageCount(suspension), 2);
+    EXPECT_TRUE(pdfText(suspension, 1).contains(u"0012345-67.2010"_s));
+    EXPECT_TRUE(pdfText(suspension, 2).contains(u"0012399-11.2011"_s));
+    EXPECT_TRUE(pdfText(suspension, 2).simplified().contains(u"SUSPENSÃO DA EXECUÇÃO"_s));
+    const QString continuation = desk.pdfPath(u"job-0002.pdf"_s);
+    ASSERT_EQ(pageCount(continuation), 1);
+    EXPECT_TRUE(pdfText(continuation, 1).simplified().contains(u"PROSSEGUIMENTO DO FEITO."_s));
+}
+
 } // namespace

@@ -41,6 +41,9 @@
 #include "specialplan/AppearanceLetter.h"
 #include "specialplan/GuaranteeProposal.h"
 #include "specialplan/ResponsibilityTerm.h"
+#include "specialplan/BalanceStatement.h"
+#include "specialplan/Petitions.h"
+#include "specialplan/Statement.h"
 
 #include <QDirIterator>
 
@@ -98,7 +101,10 @@ TEST(AllTemplates, LoadWithoutError)
                                     u":/anistia/AmnestyStatement.xml"_s, u":/anistia/JoinedCertificatesStatement.xml"_s,
                                     u":/anistia/CourtOrderStatementLaw11.xml"_s, u":/anistia/CourtOrderStatementLaw12.xml"_s,
                                     u":/anistia/SuspensionPetition.xml"_s, u":/anistia/ContinuationPetition.xml"_s,
-                                    u":/anistia/ResponsibilityTerm.xml"_s, u":/anistia/AcknowledgementTerm.xml"_s})
+                                    u":/anistia/ResponsibilityTerm.xml"_s, u":/anistia/AcknowledgementTerm.xml"_s,
+                                    u":/specialplan/BalanceStatement.xml"_s, u":/specialplan/PlanSummary.xml"_s,
+                                    u":/specialplan/InstalmentStatement.xml"_s, u":/specialplan/SuspensionPetition.xml"_s,
+                                    u":/specialplan/ContinuationPetition.xml"_s})
         EXPECT_TRUE(loaded.contains(expected)) << expected.toStdString();
 }
 
@@ -227,7 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"anistia_TFDemani", [] { return std::unique_ptr<QObject>(new anistia::TFDemani(nullptr)); }},
                       form<anistia::TFDEMPREC>("anistia_TFDEMPREC"), form<anistia::TFDEMPREC1>("anistia_TFDEMPREC1"),
                       form<anistia::TForm6>("anistia_TForm6"), form<anistia::TForm7>("anistia_TForm7"),
-                      form<anistia::TFRecon>("anistia_TFRecon"), form<anistia::TFCiencia>("anistia_TFCiencia")),
+                      form<anistia::TFRecon>("anistia_TFRecon"), form<anistia::TFCiencia>("anistia_TFCiencia"),
+                      form<specialplan::TFsaldo>("specialplan_TFsaldo"), form<specialplan::TFResumo>("specialplan_TFResumo"),
+                      FormCase{"specialplan_TFDemparc", [] {
+                                   auto summary = std::make_unique<specialplan::TFResumo>();
+                                   auto statement = std::make_unique<specialplan::TFDemparc>(*summary);
+                                   summary.release()->setParent(statement.get());
+                                   return std::unique_ptr<QObject>(std::move(statement));
+                               }},
+                      form<specialplan::TForm6>("specialplan_TForm6"), form<specialplan::TForm7>("specialplan_TForm7")),
     [](const ::testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
 } // namespace

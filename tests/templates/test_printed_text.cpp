@@ -46,6 +46,11 @@
 #include "specialplan/AppearanceLetter.h"
 #include "specialplan/GuaranteeProposal.h"
 #include "specialplan/ResponsibilityTerm.h"
+#include "specialplan/BalanceStatement.h"
+#include "specialplan/Petitions.h"
+#include "specialplan/Statement.h"
+
+#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -361,6 +366,33 @@ QList<QByteArray> fullTerm()
 {
     return {QByteArray(25, '8') + words(70) + words(70) + words(30) + "2" + "88.888.888/8888-88",
             "888" + QByteArray(14, '8') + words(54) + words(70) + words(30) + words(50)};
+}
+
+// SALDOPDC.TXT in specialplan's layout: a header, an instalment and the totals, every field at
+// its full width and every composed value without a blank, so that the composed texts reach
+// their limits.
+QList<QByteArray> fullSpecialBalance()
+{
+    return {"##" + words(8) + QByteArray(14, '8') + words(70) + "31/12/2027" + "31/12/2027" + kWideValue + kWideValue
+                + kWideValue + kWideValue + "   " + QByteArray(24, '8'),
+            "DT" "31/12/2027" "31/12/2027" + kWideValue + kWideValue + kWideValue,
+            "@@" + kWideValue + kWideValue + kWideValue + QByteArray(10, ' ') + kWideValue + kWideValue + kWideValue};
+}
+
+// A certificate line of Demo2pdc.TXT with every column filled: its row is 109 characters.
+const QByteArray kFullCertificate = QByteArray(14, '8') + QByteArray(8, '8') + kAmount + kAmount + kAmount + kAmount;
+
+// The instalment statement after a summary of one line, as its button prints them.
+void printInstalmentStatement()
+{
+    QFile summaryFile(qEnvironmentVariable("DOCKIT_DRIVE_C") + u"/VESTRAN/Demo1pdc.txt"_s);
+    ASSERT_TRUE(summaryFile.open(QIODevice::WriteOnly));
+    summaryFile.write("RESUMO\r\n");
+    summaryFile.close();
+    specialplan::TFResumo summary;
+    specialplan::TFDemparc statement(summary);
+    summary.QuickRep1.print();
+    statement.QuickRep1.print();
 }
 
 QList<DocumentCase> documents()
@@ -711,6 +743,44 @@ QList<DocumentCase> documents()
                       {u"QRMuni"_s, words(30)}, {u"QRCGC"_s, "88.888.888/8888-88"}, {u"QRCertidao"_s, QByteArray(14, '8')},
                       {u"QRData"_s, words(54)}, {u"QRNomeresp"_s, words(70)}, {u"QRCPFResp"_s, words(30)},
                       {u"QRVara"_s, words(50)}}},
+        DocumentCase{"specialplan_TFsaldo", u"SALDOPDC.TXT"_s, fullSpecialBalance, printForm<specialplan::TFsaldo>,
+                     {{u"QRTipoparc"_s, words(8)}, {u"QRCert"_s, QByteArray(14, '8')}, {u"QRDevedor"_s, words(70)},
+                      {u"Qrprocjud"_s, QByteArray(24, '8')}, {u"QRDataem"_s, "31/12/2027,"},
+                      {u"QRDebped"_s, "31/12/2027  em Ufir " + kWideValue + "e em Moeda R$ " + kWideValue},
+                      {u"QRParc"_s, kWideValue + " Outras Parcelas : " + kWideValue},
+                      {u"QRValparc"_s, kWideValue}, {u"QRTotpg"_s, kWideValue}, {u"QRValparct"_s, kWideValue},
+                      {u"QRTotpgt"_s, kWideValue},
+                      {u"QRTotg1"_s, (kWideValue + " (*)  -  " + kWideValue + "(**) =   UFIR  " + kWideValue + "  /  R$  "
+                                      + kWideValue).left(98)}}},
+        DocumentCase{"specialplan_TFResumo", u"Demo1pdc.txt"_s, [] { return QList<QByteArray>{words(kRowWidth)}; },
+                     printForm<specialplan::TFResumo>, {{u"QRcert"_s, words(kRowWidth)}}},
+        // Issue 17: the 109-character row ran 0.5 mm past the paper and lost its last digit.
+        DocumentCase{"specialplan_TFDemparc", u"Demo2pdc.TXT"_s,
+                     [] {
+                         return QList<QByteArray>{words(37) + words(70) + "12.345.678/0001-90" + words(19) + "31/12/2027"
+                                                      + words(38) + "Real",
+                                                  kFullCertificate};
+                     },
+                     printInstalmentStatement,
+                     {{u"QRcert"_s, specialplan::demparc::row(kFullCertificate)}, {u"QRProcadm"_s, words(37)},
+                      {u"QRDevedor"_s, words(70)}, {u"QRNatureza"_s, words(19)}, {u"QRLei"_s, words(38)}}},
+        DocumentCase{"specialplan_TForm6", u"PDCJSUSP.txt"_s,
+                     [] {
+                         return QList<QByteArray>{QByteArray(18, '8') + QByteArray(14, '8') + words(70) + "88"
+                                                  + QByteArray(20, '8') + words(55) + words(40)};
+                     },
+                     printForm<specialplan::TForm6>,
+                     {{u"QRfisc"_s, QByteArray(18, '8')}, {u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(70)},
+                      {u"QRparc"_s, "88"}, {u"QRproc"_s, QByteArray(20, '8')}, {u"QRdata"_s, words(55)},
+                      {u"QRvara"_s, words(40)}}},
+        DocumentCase{"specialplan_TForm7", u"PDCJPROS.txt"_s,
+                     [] {
+                         return QList<QByteArray>{QByteArray(24, '8') + QByteArray(14, '8') + words(70)
+                                                  + QByteArray(20, '8') + words(55) + words(40)};
+                     },
+                     printForm<specialplan::TForm7>,
+                     {{u"QRfisc"_s, QByteArray(24, '8')}, {u"QRcert"_s, QByteArray(14, '8')}, {u"QRemp"_s, words(70)},
+                      {u"QRproc"_s, QByteArray(20, '8')}, {u"QRdata"_s, words(55)}, {u"QRLVara"_s, words(40)}}},
     };
 }
 
