@@ -11,11 +11,11 @@ struct RequestFile
 {
     QByteArray name = "JOSEFA MARIA DA CONCEICAO";
     QByteArray address = "RUA DAS FLORES 123 CENTRO";
-    QByteArray municipality = "PORTO ALEGRE";
+    QByteArray municipality = "VILA TESKOVA";
     QByteArray taxNumber = "12.345.678/0001-90";
     QByteArray inscription = "0123456789";
     QByteArray certificate = "  201100012345";
-    QByteArray placeAndDate = "PORTO ALEGRE, 10 DE JANEIRO DE 2016";
+    QByteArray placeAndDate = "VILA TESKOVA, 10 DE JANEIRO DE 2016";
     QByteArray process = "E-04/123456/2016 PROC 999";
     QByteArray instalments = "(60) sessenta";
     QByteArray signer = "JOAO DA SILVA";

@@ -56,7 +56,7 @@ TEST(AnistiaE2E, RequestPrintsFourOnePageJobsInTurn)
             EXPECT_TRUE(text.contains(u"JOSEFA MARIA DA CONCEIÇÃO"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"(60) sessenta"_s)) << text.toStdString();
         } else {
-            EXPECT_TRUE(text.contains(u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"JOAO DA SILVA"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"E-04/123456/2016 PROC 999"_s)) << text.toStdString();
         }
@@ -88,7 +88,7 @@ TEST(AnistiaE2E, JoinedCertificatesRequestPrintsFourOnePageJobsInTurn)
             EXPECT_TRUE(text.contains(u"E-04/123456/2016 PROC 999"_s)) << text.toStdString();
         } else {
             EXPECT_TRUE(text.contains(u"apropriação do pagamento pela Fazenda Estadual;"_s)) << text.toStdString();
-            EXPECT_TRUE(text.contains(u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"JOAO DA SILVA"_s)) << text.toStdString();
         }
     }
@@ -163,7 +163,7 @@ TEST(AnistiaE2E, PaidAtOnceRequestUnderLaw2010PrintsTwoCopies)
             EXPECT_TRUE(text.contains(u"201100012345"_s)) << text.toStdString();
         } else {
             EXPECT_TRUE(text.contains(u"UFIR-TK"_s)) << text.toStdString();
-            EXPECT_TRUE(text.contains(u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s)) << text.toStdString();
         }
     }
 }

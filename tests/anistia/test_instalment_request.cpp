@@ -65,7 +65,7 @@ TEST_F(InstalmentRequest, BothPagesShowTheRequestFile)
     const dockit::report::Page &second = output.jobs[1].pages.at(0);
     EXPECT_EQ(textOf(request, u"QRnome").trimmed(), u"JOSEFA MARIA DA CONCEICAO"_s);
     EXPECT_EQ(textOf(request, u"QRend").trimmed(), u"RUA DAS FLORES 123 CENTRO"_s);
-    EXPECT_EQ(textOf(request, u"QRmuni").trimmed(), u"PORTO ALEGRE"_s);
+    EXPECT_EQ(textOf(request, u"QRmuni").trimmed(), u"VILA TESKOVA"_s);
     EXPECT_EQ(textOf(request, u"QRcgc"), u"12.345.678/0001-90"_s);
     EXPECT_EQ(textOf(request, u"QRcpf"), u"CNPJ           :"_s);
     EXPECT_EQ(textOf(request, u"QRinsc"), u"0123456789"_s);
@@ -73,7 +73,7 @@ TEST_F(InstalmentRequest, BothPagesShowTheRequestFile)
     EXPECT_EQ(textOf(request, u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s) << "all 25 columns";
     EXPECT_EQ(textOf(request, u"QRParc"), u"(60) sessenta          parcelas   mensais,"_s);
     EXPECT_EQ(textOf(second, u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s);
-    EXPECT_EQ(textOf(second, u"QRdia").trimmed(), u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s);
+    EXPECT_EQ(textOf(second, u"QRdia").trimmed(), u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s);
     EXPECT_EQ(textOf(second, u"QRNome5").trimmed(), u"JOAO DA SILVA"_s);
     EXPECT_EQ(textOf(second, u"QRCpf5").trimmed(), u"123.456.789-01"_s);
     EXPECT_EQ(dumpPage(output.jobs[2].pages.at(0)), dumpPage(request)) << "the second copy is the same";

@@ -170,7 +170,7 @@ TEST_F(RequestPages, EachPageShowsTheRequestFile)
         ASSERT_EQ(output.jobs.size(), 4);
         EXPECT_EQ(textOf(request(), u"QRnome").trimmed(), u"JOSEFA MARIA DA CONCEICAO"_s);
         EXPECT_EQ(textOf(request(), u"QRend").trimmed(), u"RUA DAS FLORES 123 CENTRO"_s);
-        EXPECT_EQ(textOf(request(), u"QRmuni").trimmed(), u"PORTO ALEGRE"_s);
+        EXPECT_EQ(textOf(request(), u"QRmuni").trimmed(), u"VILA TESKOVA"_s);
         EXPECT_EQ(textOf(request(), u"QRcgc"), u"12.345.678/0001-90"_s);
         EXPECT_EQ(textOf(request(), u"QRinsc"), u"0123456789"_s);
         EXPECT_EQ(textOf(request(), u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s);
@@ -178,7 +178,7 @@ TEST_F(RequestPages, EachPageShowsTheRequestFile)
         if (!c.instalmentsLabel.isEmpty())
             EXPECT_EQ(textOf(request(), c.instalmentsLabel), c.instalments);
         EXPECT_EQ(textOf(second(), c.secondProcessLabel), u"E-04/123456/2016 PROC 999"_s);
-        EXPECT_EQ(textOf(second(), u"QRdia").trimmed(), u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s);
+        EXPECT_EQ(textOf(second(), u"QRdia").trimmed(), u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s);
         EXPECT_EQ(textOf(second(), u"QRNome5").trimmed(), u"JOAO DA SILVA"_s);
         EXPECT_EQ(textOf(second(), u"QRCpf5").trimmed(), u"123.456.789-01"_s);
         EXPECT_EQ(dumpPage(output.jobs.at(2).pages.at(0)), dumpPage(request())) << "the second copy is the same";

@@ -129,7 +129,7 @@ TEST_F(Requests2010, BothPagesShowTheRequestFile)
         if (!c.instalmentsLabel.isEmpty())
             EXPECT_EQ(textOf(request, c.instalmentsLabel), u"(60) sessenta          parcelas   mensais,"_s);
         EXPECT_EQ(textOf(second, u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s);
-        EXPECT_EQ(textOf(second, u"QRdia").trimmed(), u"PORTO ALEGRE, 10 DE JANEIRO DE 2016"_s);
+        EXPECT_EQ(textOf(second, u"QRdia").trimmed(), u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s);
         EXPECT_EQ(textOf(second, u"QRNome5").trimmed(), u"JOAO DA SILVA"_s);
         EXPECT_EQ(textOf(second, u"QRCpf5").trimmed(), u"123.456.789-01"_s);
     }

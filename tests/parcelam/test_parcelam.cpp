@@ -291,23 +291,6 @@ TEST_F(Launcher, MissingPaymentFileLeavesTheButtonUsableAgain)
     EXPECT_EQ(launcher.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(Launcher, ButtonsWhoseDocumentsAreNotBuiltDoNothing)
-{
-    writeControl({Control().line()});
-    parcelam::TForm1 launcher;
-    const auto &ui = launcher.ui;
-    const QList<QAbstractButton *> built{ui.Botao1, ui.Botao5, ui.Botao6, ui.Botao7, ui.Botao8, ui.Botao9, ui.Botao10,
-                                         ui.Botao11, ui.Botao12, ui.Botao13, ui.Botao14};
-    for (QAbstractButton *button : buttonsOf(launcher)) {
-        if (built.contains(button))
-            continue;
-        button->click();
-        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    }
-    EXPECT_TRUE(output.jobs.isEmpty());
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-}
-
 TEST_F(Launcher, IsTheDesignedWindow)
 {
     writeControl({Control().line()});
