@@ -72,6 +72,9 @@ TEST_F(InstalmentRequest, BothPagesShowTheRequestFile)
     EXPECT_EQ(textOf(request, u"QRCert"), u"  201100012345"_s);
     EXPECT_EQ(textOf(request, u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s) << "all 25 columns";
     EXPECT_EQ(textOf(request, u"QRParc"), u"(60) sessenta          parcelas   mensais,"_s);
+    EXPECT_EQ(textOf(request, u"QRLabel13"),
+              u"cabendo  ao  requerente  verificar  se  o  débito  encontra-se  liquidado  ou  não;"_s)
+        << "item 5 ends on its second line";
     EXPECT_EQ(textOf(second, u"QRProcanis"), u"E-04/123456/2016 PROC 999"_s);
     EXPECT_EQ(textOf(second, u"QRdia").trimmed(), u"VILA TESKOVA, 10 DE JANEIRO DE 2016"_s);
     EXPECT_EQ(textOf(second, u"QRNome5").trimmed(), u"JOAO DA SILVA"_s);
