@@ -891,6 +891,24 @@ TEST_P(FullWidthDocument, NothingDrawnLaterCoversAText)
     }
 }
 
+// A text laid across a picture hides it with its white background, or is lost in it.
+TEST_P(FullWidthDocument, NoTextLiesAcrossAPicture)
+{
+    const QList<Page> pages = printedPages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const Page &page : pages) {
+        for (const DrawnItem &image : page.items) {
+            if (image.kind != DrawnItem::Kind::Image || image.image.isNull())
+                continue;
+            for (const DrawnItem &text : page.items) {
+                if (text.kind == DrawnItem::Kind::Text)
+                    EXPECT_FALSE(overlaps(image.rectMm, text.inkMm))
+                        << describe(text).toStdString() << " lies across " << image.name.toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, FullWidthDocument, ::testing::ValuesIn(documents()),
                          [](const ::testing::TestParamInfo<DocumentCase> &info) { return std::string(info.param.name); });
 
