@@ -4,7 +4,6 @@
 
 #include "anistia/Launcher.h"
 #include "dockit/records/Cp1252.h"
-#include "dockit/report/PageSink.h"
 
 #include <QList>
 
@@ -14,15 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace anistia::testing {
-
-// Fixed columns from (start, text) pairs, blanks between.
-inline QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
 
 // anistia's control line for a law code, certificate type and output mode, every gate open;
 // the request gate is neither "0" nor "1", so any certificate type starts.
@@ -35,13 +25,6 @@ inline QByteArray controlLine(const QByteArray &law, char type, char mode)
     line[53 - 1] = mode;
     line[100 - 1] = '3';
     return line;
-}
-
-inline QList<dockit::report::Page> runToPages(dockit::report::Report &report)
-{
-    dockit::report::RecordingSink sink;
-    report.run(sink);
-    return sink.takePages();
 }
 
 // The texts of every item of that name on the page, top to bottom, as Unicode.

@@ -304,15 +304,6 @@ TEST_F(Launcher, IsTheDesignedWindow)
     EXPECT_EQ(launcher.ui.Label3->text(), u"Opção :"_s);
 }
 
-// Fixed columns from (start, text) pairs, spaces between.
-QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
-
 QByteArray requestLine1(const QString &personType)
 {
     return columns({{1, u"JOSÉ DA SILVA"_s}, {71, u"RUA DAS FLORES 12"_s}, {141, u"SÃO JOÃO"_s},

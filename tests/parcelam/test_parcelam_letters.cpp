@@ -2,7 +2,6 @@
 #include "support/Fixtures.h"
 
 #include "dockit/records/Cp1252.h"
-#include "dockit/report/PageSink.h"
 #include "parcelam/AppearanceLetter.h"
 #include "parcelam/GuaranteeOffer.h"
 #include "parcelam/Launcher.h"
@@ -18,15 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fixed columns from (start, text) pairs, blanks between, in code page 1252.
-QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
-
 struct Expected
 {
     const char16_t *name;
@@ -37,13 +27,6 @@ void expectTexts(const Page &page, std::initializer_list<Expected> expected)
 {
     for (const Expected &e : expected)
         EXPECT_EQ(textOf(page, e.name), e.text) << QStringView(e.name).toString().toStdString();
-}
-
-QList<Page> runToPages(dockit::report::Report &report)
-{
-    dockit::report::RecordingSink sink;
-    report.run(sink);
-    return sink.takePages();
 }
 
 template <typename Form>

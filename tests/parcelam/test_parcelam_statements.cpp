@@ -1,7 +1,6 @@
 #include "support/Fixtures.h"
 
 #include "dockit/records/Cp1252.h"
-#include "dockit/report/PageSink.h"
 #include "parcelam/BalanceStatement.h"
 #include "parcelam/Launcher.h"
 #include "parcelam/Petitions.h"
@@ -14,27 +13,6 @@ using dockit::report::Page;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Fixed columns from (start, text) pairs, spaces between.
-QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
-
-QList<Page> runToPages(dockit::report::Report &report)
-{
-    dockit::report::RecordingSink sink;
-    report.run(sink);
-    return sink.takePages();
-}
-
-int countOn(const Page &page, QStringView name)
-{
-    return int(namesOn(page).count(name.toString()));
-}
 
 // ---- balance statement ----------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "support/Fixtures.h"
 
 #include "dockit/records/Cp1252.h"
-#include "dockit/report/PageSink.h"
 #include "specialplan/BalanceStatement.h"
 #include "specialplan/Launcher.h"
 #include "specialplan/Petitions.h"
@@ -17,27 +16,6 @@ using dockit::report::Page;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Fixed columns from (start, text) pairs, blanks between.
-QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
-
-QList<Page> runToPages(dockit::report::Report &report)
-{
-    dockit::report::RecordingSink sink;
-    report.run(sink);
-    return sink.takePages();
-}
-
-int countOn(const Page &page, QStringView name)
-{
-    return int(namesOn(page).count(name.toString()));
-}
 
 // The texts of every item of that name, page after page.
 QStringList textsOf(const QList<Page> &pages, QStringView name)

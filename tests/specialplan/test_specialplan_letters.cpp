@@ -18,15 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fixed columns from (start, text) pairs, blanks between, in code page 1252.
-QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QByteArray line;
-    for (const auto &[start, text] : fields)
-        line = line.leftJustified(start - 1, ' ') + dockit::records::toCp1252(text);
-    return line;
-}
-
 struct Expected
 {
     const char16_t *name;

@@ -125,4 +125,24 @@ QStringList namesOn(const report::Page &page)
     return names;
 }
 
+int countOn(const report::Page &page, QStringView name)
+{
+    return int(namesOn(page).count(name.toString()));
+}
+
+QList<report::Page> runToPages(report::Report &report)
+{
+    report::RecordingSink sink;
+    report.run(sink);
+    return sink.takePages();
+}
+
+QByteArray columns(std::initializer_list<std::pair<int, QString>> fields)
+{
+    QByteArray line;
+    for (const auto &[start, text] : fields)
+        line = line.leftJustified(start - 1, ' ') + records::toCp1252(text);
+    return line;
+}
+
 } // namespace dockit::testing

@@ -9,7 +9,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 #include <utility>
+
+namespace dockit::report {
+class Report;
+}
 
 namespace dockit::testing {
 
@@ -87,5 +93,13 @@ const report::DrawnItem *findItem(const report::Page &page, QStringView name);
 QString textOf(const report::Page &page, QStringView name);
 // The names of the items on the page, in drawing order.
 QStringList namesOn(const report::Page &page);
+// How many items of that name the page draws.
+int countOn(const report::Page &page, QStringView name);
+
+// A report run to its pages, with no output in between.
+QList<report::Page> runToPages(report::Report &report);
+
+// A host line of fixed columns from (start, text) pairs, blanks between, in code page 1252.
+QByteArray columns(std::initializer_list<std::pair<int, QString>> fields);
 
 } // namespace dockit::testing
