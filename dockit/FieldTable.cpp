@@ -59,10 +59,12 @@ BarcodeField::BarcodeField(report::Report &report, const FieldColumns &number)
 
 void BarcodeField::draw(std::span<const Text> record) const
 {
-    const QImage symbol = barcode::renderInterleaved2of5(fieldOf(record, m_number));
-    m_copy1->setPicture(symbol);
+    const Text digits = fieldOf(record, m_number);
+    const QImage symbol = barcode::renderInterleaved2of5(digits);
+    const QString source = symbol.isNull() ? QString() : barcode::symbolPictureName(digits);
+    m_copy1->setPicture(symbol, source);
     if (m_copy2)
-        m_copy2->setPicture(symbol);
+        m_copy2->setPicture(symbol, source);
 }
 
 } // namespace dockit

@@ -95,4 +95,22 @@ QImage renderInterleaved2of5(QByteArrayView digits, int heightPx)
     return image;
 }
 
+namespace {
+
+constexpr QStringView kSymbolPicturePrefix = u"i2of5 ";
+
+} // namespace
+
+QString symbolPictureName(QByteArrayView digits)
+{
+    return kSymbolPicturePrefix.toString() + QString::fromLatin1(digits);
+}
+
+std::optional<QByteArray> digitsOfSymbolPicture(QStringView name)
+{
+    if (!name.startsWith(kSymbolPicturePrefix))
+        return std::nullopt;
+    return name.sliced(kSymbolPicturePrefix.size()).toLatin1();
+}
+
 } // namespace dockit::barcode

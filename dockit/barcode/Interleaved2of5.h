@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -29,5 +30,10 @@ std::optional<QByteArray> tryWidthPattern(QByteArrayView digits);
 // colour table {black, white} in that order, so a PDF writer keeps it at one bit per pixel.
 // A null image when the digits do not encode or heightPx is not positive.
 QImage renderInterleaved2of5(QByteArrayView digits, int heightPx = 70);
+
+// How a page names the picture of a symbol ("i2of5 " and its digits), and the digits back
+// from such a name (nothing for any other name).
+QString symbolPictureName(QByteArrayView digits);
+std::optional<QByteArray> digitsOfSymbolPicture(QStringView name);
 
 } // namespace dockit::barcode

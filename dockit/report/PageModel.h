@@ -91,6 +91,9 @@ struct DrawnItem
 
     // Image
     QImage image;
+    // Where the picture comes from: its resource path, or what a picture made at run time
+    // shows (a barcode and its digits).
+    QString picture;
     bool stretch = false;
 };
 

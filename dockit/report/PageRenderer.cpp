@@ -129,6 +129,14 @@ void paintLine(QPainter &painter, const DrawnItem &item, const QByteArray &line,
 
 } // namespace
 
+QRectF pictureRectMm(const DrawnItem &item)
+{
+    if (item.xScale)
+        return item.rectMm;
+    return QRectF(item.rectMm.topLeft(), QSizeF(item.image.width() * kMmPerInch / kPictureDpi,
+                                                item.image.height() * kMmPerInch / kPictureDpi));
+}
+
 void paintPage(QPainter &painter, const Page &page)
 {
     // From here on millimetres of the page model become pixels of the device.
@@ -171,16 +179,15 @@ void paintPage(QPainter &painter, const Page &page)
         case DrawnItem::Kind::Image: {
             if (item.image.isNull())
                 break;
-            if (item.xScale && item.image.depth() == 1) {
+            const QRectF target = toDevice(pictureRectMm(item));
+            if (target == rect && item.image.depth() == 1) {
                 paintOneBitPicture(painter, item.image, rect);
-            } else if (item.xScale) {
+            } else if (target == rect) {
                 painter.drawImage(rect, item.image);
             } else {
-                const QSizeF natural(item.image.width() * kMmPerInch / kPictureDpi * pxPerMm,
-                                     item.image.height() * kMmPerInch / kPictureDpi * pxPerMm);
                 painter.save();
                 painter.setClipRect(rect);
-                painter.drawImage(QRectF(rect.topLeft(), natural), item.image);
+                painter.drawImage(target, item.image);
                 painter.restore();
             }
             break;

@@ -10,6 +10,11 @@ namespace dockit::report {
 // The one paint routine behind the preview, the printer and the PDF files.
 void paintPage(QPainter &painter, const Page &page);
 
+// Where a picture's pixels go on the page, in millimetres: the whole box of a stretched
+// picture; otherwise the picture at its natural size, from the box's top-left corner, and
+// what passes the box is clipped.
+QRectF pictureRectMm(const DrawnItem &item);
+
 // A page as a picture at the given resolution, for the preview window and for checks.
 QImage renderPageImage(const Page &page, double dpi);
 

@@ -3,10 +3,9 @@
 #include "dockit/report/Fonts.h"
 #include "dockit/report/Output.h"
 #include "dockit/report/PageSink.h"
+#include "dockit/report/ReportDate.h"
 #include "dockit/report/TemplateError.h"
 #include "dockit/report/TextFit.h"
-
-#include <QDate>
 
 #include <optional>
 
@@ -298,7 +297,13 @@ private:
             break;
         case ElementTemplate::Kind::Image:
             item.kind = DrawnItem::Kind::Image;
-            item.image = element.picture().isNull() ? design.image : element.picture();
+            if (element.picture().isNull()) {
+                item.image = design.image;
+                item.picture = design.imageSource;
+            } else {
+                item.image = element.picture();
+                item.picture = element.pictureSource();
+            }
             item.stretch = design.stretch;
             break;
         case ElementTemplate::Kind::Text:
@@ -324,7 +329,7 @@ private:
         case ElementTemplate::SysData::PageNumber:
             return QByteArray::number(m_page->number);
         case ElementTemplate::SysData::Date:
-            return QDate::currentDate().toString(u"dd/MM/yyyy").toLatin1();
+            return reportDate().toString(u"dd/MM/yyyy").toLatin1();
         }
         return {};
     }

@@ -31,14 +31,22 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    void setPicture(const QImage &picture) { m_picture = picture; }
+    // A picture set at run time, and what it shows ("barcode" and its digits, say), as the
+    // page model names it.
+    void setPicture(const QImage &picture, const QString &source)
+    {
+        m_picture = picture;
+        m_pictureSource = source;
+    }
     const QImage &picture() const { return m_picture; }
+    const QString &pictureSource() const { return m_pictureSource; }
 
 private:
     const ElementTemplate *m_design;
     QByteArray m_caption;
     bool m_enabled;
     QImage m_picture;
+    QString m_pictureSource;
 };
 
 // The run-time state of one band: whether it prints, and the events its form handles.

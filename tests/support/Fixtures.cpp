@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include "dockit/records/Cp1252.h"
+#include "dockit/report/PageDump.h"
 #include "dockit/report/PageSink.h"
 #include "dockit/report/Report.h"
 
@@ -74,31 +75,14 @@ QStringList BoxRecorder::texts() const
 
 QString dumpPage(const report::Page &page)
 {
-    static const char *const kinds[] = {"box", "text", "image"};
-    QString dump = QStringLiteral("page %1 (%2 x %3 mm)\n")
-                       .arg(page.number)
-                       .arg(page.sizeMm.width(), 0, 'f', 1)
-                       .arg(page.sizeMm.height(), 0, 'f', 1);
-    for (const report::DrawnItem &item : page.items) {
-        const QRectF &r = item.rectMm;
-        dump += QStringLiteral("  %1 %2 %3 %4 %5 %6")
-                    .arg(QLatin1StringView(kinds[int(item.kind)]), item.name)
-                    .arg(r.left(), 0, 'f', 1)
-                    .arg(r.top(), 0, 'f', 1)
-                    .arg(r.width(), 0, 'f', 1)
-                    .arg(r.height(), 0, 'f', 1);
-        if (item.kind == report::DrawnItem::Kind::Text)
-            dump += QStringLiteral(" \"%1\"").arg(fromCp1252(item.text));
-        dump += u'\n';
-    }
-    return dump;
+    return QString::fromUtf8(report::dumpPage(page));
 }
 
 QString dumpPages(const QList<report::Page> &pages)
 {
     QString dump;
     for (const report::Page &page : pages)
-        dump += dumpPage(page);
+        dump += testing::dumpPage(page);
     return dump;
 }
 

@@ -82,8 +82,8 @@ public:
     QStringList texts() const;
 };
 
-// The page as text, one line per drawn item in drawing order: kind, element name, box in mm
-// (left, top, width, height to 0.1 mm) and text. Meant to be read, and compared as a whole.
+// The page as text, as its pinned dump reads: one line per drawn item in drawing order. Meant
+// to be read, and compared as a whole.
 QString dumpPage(const report::Page &page);
 QString dumpPages(const QList<report::Page> &pages);
 
