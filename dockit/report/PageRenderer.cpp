@@ -131,7 +131,7 @@ void paintLine(QPainter &painter, const DrawnItem &item, const QByteArray &line,
 
 QRectF pictureRectMm(const DrawnItem &item)
 {
-    if (item.xScale)
+    if (item.stretch)
         return item.rectMm;
     return QRectF(item.rectMm.topLeft(), QSizeF(item.image.width() * kMmPerInch / kPictureDpi,
                                                 item.image.height() * kMmPerInch / kPictureDpi));
@@ -179,15 +179,14 @@ void paintPage(QPainter &painter, const Page &page)
         case DrawnItem::Kind::Image: {
             if (item.image.isNull())
                 break;
-            const QRectF target = toDevice(pictureRectMm(item));
-            if (target == rect && item.image.depth() == 1) {
+            if (item.stretch && item.image.depth() == 1) {
                 paintOneBitPicture(painter, item.image, rect);
-            } else if (target == rect) {
+            } else if (item.stretch) {
                 painter.drawImage(rect, item.image);
             } else {
                 painter.save();
                 painter.setClipRect(rect);
-                painter.drawImage(target, item.image);
+                painter.drawImage(toDevice(pictureRectMm(item)), item.image);
                 painter.restore();
             }
             break;

@@ -70,8 +70,9 @@ int render(const QString &dumpPath, const QString &folder, double dpi)
     return 0;
 }
 
-QStringList dumpsUnder(const QString &folder)
+QStringList dumpsUnder(const QString &relative)
 {
+    const QString folder = QFileInfo(relative).absoluteFilePath();
     QStringList ids;
     QDirIterator dumps(folder, {u"*.pages"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (dumps.hasNext())
