@@ -97,14 +97,28 @@ QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
 {
     static QHash<MeasureKey, QRectF> cache;
     return cachedMeasure(cache, face, text, [&] {
+        // A blank has no ink, yet the font's tight box reaches to where a blank at either end
+        // of the text stands: the box is taken of the text between its blanks, where they put it.
+        qsizetype first = 0;
+        while (first < text.size() && text[first] == ' ')
+            ++first;
+        qsizetype end = text.size();
+        while (end > first && text[end - 1] == ' ')
+            --end;
+        if (first == end)
+            return QRectF();
         const QFontMetricsF &metrics = metricsOf(face);
-        const QRectF ink = metrics.tightBoundingRect(fromCp1252(text));
+        const QString inked = fromCp1252(text.sliced(first, end - first));
+        const QRectF ink = metrics.tightBoundingRect(inked);
         if (ink.isEmpty())
             return QRectF();
+        const double start = first == 0 ? 0.0
+                                        : metrics.horizontalAdvance(fromCp1252(text.first(end)))
+                - metrics.horizontalAdvance(inked);
         const double mmPerPx = kMmPerInch / kMeasureDpi;
         // Tight boxes are given from the baseline; the line box starts an ascent above it.
-        return QRectF(ink.left() * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx, ink.width() * mmPerPx,
-                      ink.height() * mmPerPx);
+        return QRectF((start + ink.left()) * mmPerPx, (ink.top() + metrics.ascent()) * mmPerPx,
+                      ink.width() * mmPerPx, ink.height() * mmPerPx);
     });
 }
 

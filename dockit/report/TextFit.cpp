@@ -62,22 +62,37 @@ void fitLine(DrawnItem &item, bool sizeToText, Room room)
 {
     QRectF &r = item.rectMm;
     const double natural = textWidthMm(item.font, item.text);
-    double available = r.width();
-    if (sizeToText) {
-        switch (item.align) {
-        case Align::Left:
-            available = room.rightMm - r.left();
-            break;
-        case Align::Right:
-            available = r.right() - room.leftMm;
-            break;
-        case Align::Center:
-            available = 2.0 * std::min(r.center().x() - room.leftMm, room.rightMm - r.center().x());
-            break;
-        }
+    // Only ink counts: blanks at either end take room but print nothing, so a row padded with
+    // blanks to its width, or an amount right-justified with blanks before it, is never
+    // condensed for them.
+    const QRectF ink = inkRectMm(item.font, item.text);
+    // The text stands at its anchor (its left edge, right edge or centre); its ink reaches so
+    // far before and after the anchor at its natural width.
+    double anchor = r.left();
+    double share = 0.0; // of the text's width that lies before the anchor
+    switch (item.align) {
+    case Align::Left:
+        break;
+    case Align::Right:
+        anchor = r.right();
+        share = 1.0;
+        break;
+    case Align::Center:
+        anchor = r.center().x();
+        share = 0.5;
+        break;
     }
-    // A text placed wholly outside its room is not the text's to fit: the page leaves it out.
-    item.xScale = natural > available + kSlackMm && available > 0.0 ? available / natural : 1.0;
+    const double inkBefore = ink.isEmpty() ? 0.0 : share * natural - ink.left();
+    const double inkAfter = ink.isEmpty() ? 0.0 : ink.right() - share * natural;
+    const double roomLeft = sizeToText ? room.leftMm : r.left();
+    const double roomRight = sizeToText ? room.rightMm : r.right();
+    // A text whose anchor lies outside its room is not the text's to fit: the page leaves it out.
+    double scale = 1.0;
+    if (inkBefore > 0.0 && anchor - inkBefore < roomLeft - kSlackMm && anchor > roomLeft)
+        scale = std::min(scale, (anchor - roomLeft) / inkBefore);
+    if (inkAfter > 0.0 && anchor + inkAfter > roomRight + kSlackMm && anchor < roomRight)
+        scale = std::min(scale, (roomRight - anchor) / inkAfter);
+    item.xScale = scale;
     if (sizeToText) {
         const double width = natural * item.xScale;
         r.setLeft(lineStart(item, width));

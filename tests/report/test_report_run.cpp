@@ -273,11 +273,56 @@ TEST_P(Condensing, KeepsTheWholeTextWithinItsRoom)
     const DrawnItem cell = *findItem(rows.run().at(0), u"Cell");
     const double natural = 30 * 25.4 * 6 / 72; // 30 characters of 6 points
     EXPECT_EQ(cell.text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
-    EXPECT_NEAR(cell.rectMm.left(), c.expectedLeft, 0.01);
-    EXPECT_NEAR(cell.rectMm.right(), c.expectedRight, 0.01);
-    EXPECT_NEAR(cell.xScale, (c.expectedRight - c.expectedLeft) / natural, 0.002);
-    EXPECT_LE(cell.inkMm.right(), c.expectedRight + 0.01);
-    EXPECT_GE(cell.inkMm.left(), c.expectedLeft - 0.01);
+    // The ink fills the room; the box may pass it by the blank side of the last glyph.
+    EXPECT_NEAR(cell.rectMm.left(), c.expectedLeft, 0.2);
+    EXPECT_NEAR(cell.rectMm.right(), c.expectedRight, 0.2);
+    EXPECT_NEAR(cell.xScale, (c.expectedRight - c.expectedLeft) / natural, 0.01);
+    // A centred text stays centred on its advance: its ink may lean to one side by a bearing.
+    EXPECT_LE(cell.inkMm.right(), c.expectedRight + 0.06);
+    EXPECT_GE(cell.inkMm.left(), c.expectedLeft - 0.06);
+    EXPECT_LE(cell.inkMm.right(), 200.01) << "never past the margin";
+    EXPECT_GE(cell.inkMm.left(), 9.99) << "never past the margin";
+    EXPECT_GT(cell.inkMm.width(), c.expectedRight - c.expectedLeft - 1.0) << "condensed no further than the room";
+}
+
+// Blanks print no ink: a row the host padded with blanks past the margin, or an amount it
+// right-justified with blanks, keeps its full width, so every row of a fixed-pitch listing
+// keeps one pitch and its columns stay under their headings. Only ink that would pass the
+// room condenses a text.
+TEST(Condensing, BlanksAtTheOuterEndOfATextNeverCount)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray caption;
+        const char *align;
+        const char *autosize;
+        double left;
+        double width;
+        double scale;
+    };
+    const QByteArray row = "14/03/2019  INSCRICAO EM DIVIDA ATIVA" + QByteArray(213, ' '); // 250 columns
+    const Case cases[] = {
+        {"a row padded past the margin", row, "left", "true", 20, 165, 1.0},
+        {"an amount right-justified in its box", QByteArray(12, ' ') + "1.234,56", "right", "false", 50, 20, 1.0},
+        {"trailing blanks in a right-aligned text do count", "1.234,56" + QByteArray(12, ' '), "right", "false", 50,
+         20, 0.475},
+        {"the ink itself passing the margin", QByteArray(100, 'W') + QByteArray(60, ' '), "left", "true", 20, 165, 0.80},
+    };
+    for (const Case &c : cases) {
+        const QByteArray xml = QByteArray(R"(<report name="Room" font="Courier New 10">
+          <page size="A4" top="10" bottom="10" left="10" right="10"/>
+          <band name="Row" kind="detail" height="10">
+            <text name="Cell" top="0" height="5" left=")")
+            + QByteArray::number(c.left) + R"(" width=")" + QByteArray::number(c.width) + R"(" align=")" + c.align
+            + R"(" autosize=")" + c.autosize + R"("/>
+          </band></report>)";
+        Rows rows(xml, 1, false);
+        rows.report.element(u"Cell").setCaption(c.caption);
+        const DrawnItem cell = *findItem(rows.run().at(0), u"Cell");
+        EXPECT_NEAR(cell.xScale, c.scale, 0.01) << c.name;
+        EXPECT_LE(cell.inkMm.right(), 200.01) << c.name;
+    }
 }
 
 // The page is 210 mm wide with margins of 10 mm; the text is 63.5 mm wide.
