@@ -36,13 +36,19 @@ function(dockit_add_program name)
   set_property(GLOBAL APPEND PROPERTY DOCKIT_PROGRAMS ${name})
 endfunction()
 
-# dockit_add_test(NAME SOURCES ... LIBS ...)
+# dockit_add_test(NAME SOURCES ... LIBS ... [DISCOVER_WHEN_RUN])
+# DISCOVER_WHEN_RUN: the test's cases are listed when CTest runs, for a test whose cases are
+# data folders that may change without the test being linked again.
 function(dockit_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISCOVER_WHEN_RUN" "" "SOURCES;LIBS" ${ARGN})
+  set(discovery POST_BUILD)
+  if(ARG_DISCOVER_WHEN_RUN)
+    set(discovery PRE_TEST)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE dockit_test_support ${ARG_LIBS})
   dockit_strict_text(${name})
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} DISCOVERY_MODE ${discovery}
     PROPERTIES ENVIRONMENT "DOCKIT_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
     DISCOVERY_TIMEOUT 60)
 endfunction()
