@@ -116,8 +116,8 @@ QByteArray dumpItem(const DrawnItem &item)
             + "\" align=" + alignOf(item.align);
         if (item.xScale != 1.0)
             line += " scale=" + fixed(item.xScale, 3);
-        if (item.opaque)
-            line += " background=white";
+        if (!item.backgroundMm.isEmpty())
+            line += " background=" + area(item.backgroundMm);
         line += " ink=" + (item.inkMm.isEmpty() ? QByteArray("none") : area(item.inkMm));
         if (item.lines.isEmpty()) {
             line += " text=" + quoteDumpText(item.text);
@@ -293,7 +293,9 @@ DrawnItem readItem(const ItemLine &line, int lineNumber, const QByteArray &raw)
             malformed(lineNumber, raw, "no font");
         item.align = readAlign(line.value("align"));
         item.xScale = line.value("scale").isEmpty() ? 1.0 : line.value("scale").toDouble();
-        item.opaque = line.value("background") == "white";
+        if (!line.value("background").isEmpty() && !readArea(line.value("background"), item.backgroundMm))
+            malformed(lineNumber, raw, "no background");
+        item.opaque = !item.backgroundMm.isEmpty();
         if (line.value("ink") != "none" && !readArea(line.value("ink"), item.inkMm))
             malformed(lineNumber, raw, "no ink");
         if (line.value("lines").isEmpty() && !unquoteDumpText(line.value("text"), item.text))

@@ -86,8 +86,11 @@ struct DrawnItem
     QList<QByteArray> lines;
     // Horizontal scale of the glyphs: below 1 where a text is condensed to fit its room.
     double xScale = 1.0;
-    // Where the glyphs are: an opaque text's white background covers this box only.
+    // Where the glyphs are.
     QRectF inkMm;
+    // Where an opaque text's white background is drawn, hiding what lies under it: the box of
+    // its glyphs, or its whole box over a rule line; empty where it would hide nothing.
+    QRectF backgroundMm;
 
     // Image
     QImage image;

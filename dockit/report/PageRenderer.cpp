@@ -164,8 +164,8 @@ void paintPage(QPainter &painter, const Page &page)
             break;
         }
         case DrawnItem::Kind::Text: {
-            if (item.opaque && !item.inkMm.isEmpty())
-                painter.fillRect(toDevice(item.inkMm), Qt::white);
+            if (!item.backgroundMm.isEmpty())
+                painter.fillRect(toDevice(item.backgroundMm), Qt::white);
             painter.setPen(Qt::black);
             if (item.lines.isEmpty()) {
                 paintLine(painter, item, item.text, rect, rect.top());

@@ -7,6 +7,7 @@
 #include "dockit/report/TemplateError.h"
 #include "dockit/report/TextFit.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -235,11 +236,39 @@ private:
 
     void append(DrawnItem &&item)
     {
-        // An opaque label hides what was drawn under its glyphs; where nothing was, its
-        // white background changes nothing on the paper and is left out of the page.
         if (item.kind == DrawnItem::Kind::Text && item.opaque)
-            item.opaque = coversInk(item.inkMm);
+            item.backgroundMm = background(item);
         m_page->items.append(std::move(item));
+    }
+
+    // An opaque label hides what was drawn under its glyphs, and nothing of another text's
+    // letters: its white background is the box of its glyphs. Where its whole box lies over
+    // rule lines only (a row of hyphens or underscores, a cut line), the box is white, so
+    // the rule stops under the label ("CORTAR AQUI" across a cut line). Where the label hides
+    // nothing, its background changes nothing on the paper and is left out of the page.
+    QRectF background(const DrawnItem &item) const
+    {
+        if (!item.inkMm.isEmpty() && hidesRulesOnly(item.rectMm) && coversInk(item.rectMm))
+            return item.rectMm.united(item.inkMm);
+        return coversInk(item.inkMm) ? item.inkMm : QRectF();
+    }
+
+    // Whether everything drawn so far inside `rect` is a text made of rule characters.
+    bool hidesRulesOnly(const QRectF &rect) const
+    {
+        for (const DrawnItem &earlier : m_page->items) {
+            const QRectF drawn = earlier.kind == DrawnItem::Kind::Text ? earlier.inkMm : earlier.rectMm;
+            if (!drawn.intersects(rect))
+                continue;
+            if (earlier.kind != DrawnItem::Kind::Text || !isRule(earlier.text))
+                return false;
+        }
+        return true;
+    }
+
+    static bool isRule(QByteArrayView text)
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '_' || c == ' '; });
     }
 
     // Whether anything drawn so far on the page shows inside `rect`: a text, a picture, a

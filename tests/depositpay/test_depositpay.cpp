@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "dockit/report/PageRenderer.h"
+
 #include "depositpay/Launcher.h"
 
 #include <gtest/gtest.h>
@@ -165,10 +167,28 @@ TEST_F(Depositpay, CutLineIsInterruptedByItsCaption)
     EXPECT_EQ(hyphens->text, QByteArray(157, '-'));
     EXPECT_EQ(caption->text, "CORTAR AQUI");
     EXPECT_TRUE(hyphens->rectMm.contains(caption->rectMm.center()));
-    // Issue 11: a white background covers the caption's own glyphs only. The small capitals
-    // stand above the hyphens' ink, so the caption hides no hyphen and needs no background.
+    // The small capitals stand above the hyphens' ink; the caption's white box reaches down
+    // over them and interrupts the row of hyphens across the caption's width.
     EXPECT_FALSE(caption->inkMm.intersects(hyphens->inkMm));
-    EXPECT_FALSE(caption->opaque);
+    const QImage paper = dockit::report::renderPageImage(pages[0], 300.0);
+    const double pxPerMm = 300.0 / 25.4;
+    const auto inkAlong = [&](double fromMm, double toMm, int row) {
+        int black = 0;
+        for (int x = qRound(fromMm * pxPerMm); x < qRound(toMm * pxPerMm); ++x)
+            black += qGray(paper.pixel(x, row)) < 128 ? 1 : 0;
+        return black;
+    };
+    // The rows where the hyphens print, found on the paper before the caption.
+    QList<int> rows;
+    for (int y = qRound(hyphens->rectMm.top() * pxPerMm); y < qRound(hyphens->rectMm.bottom() * pxPerMm); ++y) {
+        if (inkAlong(caption->rectMm.left() - 12.0, caption->rectMm.left(), y) > 0)
+            rows.append(y);
+    }
+    ASSERT_FALSE(rows.isEmpty());
+    for (const int y : rows) {
+        EXPECT_EQ(inkAlong(caption->rectMm.left(), caption->rectMm.right(), y), 0) << "no hyphen under the caption";
+        EXPECT_GT(inkAlong(caption->rectMm.right(), caption->rectMm.right() + 12.0, y), 0) << "hyphens after it";
+    }
 }
 
 TEST_F(Depositpay, FilesWithoutACompleteRecordPrintNoPage)

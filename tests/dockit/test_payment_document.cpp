@@ -152,6 +152,7 @@ TEST_F(PaymentDocument, CaptionBackgroundLeavesTheCaptionBelowWhole)
         ASSERT_TRUE(multa && mora);
         EXPECT_GT(mora->inkMm.height(), 1.2) << "the capitals of Arial 6 are about 1.5 mm high";
         EXPECT_LE(multa->inkMm.bottom(), mora->inkMm.top()) << moraName.toStdString();
+        EXPECT_FALSE(multa->backgroundMm.intersects(mora->inkMm)) << moraName.toStdString();
         EXPECT_GT(multa->rectMm.bottom(), mora->inkMm.top()) << "the labels' design boxes do overlap";
     }
 }
