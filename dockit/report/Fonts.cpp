@@ -67,6 +67,30 @@ Value cachedMeasure(QHash<MeasureKey, Value> &cache, const FontSpec &face, QByte
 
 } // namespace
 
+bool isPrintable(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+    case 0x81:
+    case 0x8D:
+    case 0x8F:
+    case 0x90:
+    case 0x9D:
+        return false;
+    default:
+        return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+    }
+}
+
+QString drawnText(QByteArrayView cp1252)
+{
+    QString text = fromCp1252(cp1252);
+    for (qsizetype i = 0; i < cp1252.size(); ++i) {
+        if (!isPrintable(cp1252[i]))
+            text[i] = u' ';
+    }
+    return text;
+}
+
 QFont toQFont(const FontSpec &face)
 {
     QFont font(face.family);
@@ -82,7 +106,7 @@ double textWidthMm(const FontSpec &face, QByteArrayView text)
 {
     static QHash<MeasureKey, double> cache;
     return cachedMeasure(cache, face, text, [&] {
-        return metricsOf(face).horizontalAdvance(fromCp1252(text)) * kMmPerInch / kMeasureDpi;
+        return metricsOf(face).horizontalAdvance(drawnText(text)) * kMmPerInch / kMeasureDpi;
     });
 }
 
@@ -99,21 +123,22 @@ QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
     return cachedMeasure(cache, face, text, [&] {
         // A blank has no ink, yet the font's tight box reaches to where a blank at either end
         // of the text stands: the box is taken of the text between its blanks, where they put it.
+        const QString drawn = drawnText(text);
         qsizetype first = 0;
-        while (first < text.size() && text[first] == ' ')
+        while (first < drawn.size() && drawn[first] == u' ')
             ++first;
-        qsizetype end = text.size();
-        while (end > first && text[end - 1] == ' ')
+        qsizetype end = drawn.size();
+        while (end > first && drawn[end - 1] == u' ')
             --end;
         if (first == end)
             return QRectF();
         const QFontMetricsF &metrics = metricsOf(face);
-        const QString inked = fromCp1252(text.sliced(first, end - first));
+        const QString inked = drawn.sliced(first, end - first);
         const QRectF ink = metrics.tightBoundingRect(inked);
         if (ink.isEmpty())
             return QRectF();
         const double start = first == 0 ? 0.0
-                                        : metrics.horizontalAdvance(fromCp1252(text.first(end)))
+                                        : metrics.horizontalAdvance(drawn.first(end))
                 - metrics.horizontalAdvance(inked);
         const double mmPerPx = kMmPerInch / kMeasureDpi;
         // Tight boxes are given from the baseline; the line box starts an ascent above it.
@@ -126,7 +151,7 @@ QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double wi
 {
     // Every code-page-1252 byte is one character, so positions in the laid-out text are
     // positions in the bytes.
-    QTextLayout layout(fromCp1252(text), toQFont(face), &measuringDevice());
+    QTextLayout layout(drawnText(text), toQFont(face), &measuringDevice());
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

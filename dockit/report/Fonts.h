@@ -11,6 +11,15 @@ namespace dockit::report {
 // resolution: the width measured for a page is the width printed on every device.
 QFont toQFont(const FontSpec &face);
 
+// Whether a code-page-1252 byte is a printable character: not a control character and not
+// one of the five bytes the code page leaves undefined.
+bool isPrintable(char byte);
+
+// A code-page-1252 text as it is drawn: one character for each byte, where a byte that is no
+// printable character (a TAB, any other control character, a byte the code page leaves
+// undefined) is a blank one column wide; no TAB is expanded.
+QString drawnText(QByteArrayView cp1252);
+
 // The printed width of a code-page-1252 text in millimetres. Measured once per font and text
 // for the whole program: labels repeat on every page.
 double textWidthMm(const FontSpec &face, QByteArrayView text);

@@ -1,6 +1,7 @@
 #include "dockit/report/PageDump.h"
 
 #include "dockit/records/Cp1252.h"
+#include "dockit/report/Fonts.h"
 #include "dockit/report/PageRenderer.h"
 
 #include <QCryptographicHash>
@@ -87,20 +88,6 @@ QByteArray pictureHash(const QImage &image)
     for (int y = 0; y < pixels.height(); ++y)
         hash.addData(QByteArrayView(pixels.constScanLine(y), qsizetype(pixels.width()) * 4));
     return hash.result().toHex().left(8);
-}
-
-bool printable(unsigned char byte)
-{
-    switch (byte) {
-    case 0x81:
-    case 0x8D:
-    case 0x8F:
-    case 0x90:
-    case 0x9D:
-        return false;
-    default:
-        return byte >= 0x20 && byte != 0x7F;
-    }
 }
 
 QByteArray dumpItem(const DrawnItem &item)
@@ -328,7 +315,7 @@ QByteArray quoteDumpText(QByteArrayView cp1252)
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
-        } else if (!printable(byte)) {
+        } else if (!isPrintable(c)) {
             quoted += "\\x";
             quoted += kHex[byte >> 4];
             quoted += kHex[byte & 0xF];

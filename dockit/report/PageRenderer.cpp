@@ -13,7 +13,6 @@
 
 namespace dockit::report {
 
-using records::fromCp1252;
 namespace {
 
 // A picture that is not stretched prints at the 96 dpi it was drawn for.
@@ -88,7 +87,7 @@ const ShapedText &shaped(const FontSpec &font, const QByteArray &text, QPaintDev
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
-    QTextLayout layout(fromCp1252(text), toQFont(font), device);
+    QTextLayout layout(drawnText(text), toQFont(font), device);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(std::numeric_limits<int>::max() / 4.0);

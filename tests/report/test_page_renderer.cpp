@@ -1,5 +1,5 @@
 // What the page renderer puts on paper where the page model alone does not say it all.
-#include "dockit/report/PageDump.h"
+#include "dockit/report/Fonts.h"
 #include "dockit/report/PageRenderer.h"
 
 #include <QImage>
@@ -68,3 +68,16 @@ TEST(PageRenderer, APictureKeepsItsShapeUnlessItIsStretched)
 }
 
 } // namespace
+
+// One byte is one column: a TAB or another control character in a host's row is a blank one
+// column wide, never expanded to a tab stop, so the columns after it stay under their headings.
+TEST(PageRenderer, AControlCharacterIsOneColumnWide)
+{
+    const FontSpec courier{QStringLiteral("Courier New"), 10.0, true};
+    for (const char control : {'\t', '\x01', '\x7f'}) {
+        const QByteArray row = QByteArray("  03  ") + control + "13/03/2016       1.234,03";
+        const QByteArray blank = QByteArray("  03   13/03/2016       1.234,03");
+        EXPECT_DOUBLE_EQ(textWidthMm(courier, row), textWidthMm(courier, blank)) << int(control);
+        EXPECT_EQ(inkRectMm(courier, row), inkRectMm(courier, blank)) << int(control);
+    }
+}
