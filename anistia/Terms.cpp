@@ -56,6 +56,9 @@ TFRecon::TFRecon()
 // character by character.
 void TFRecon::QuickRep1BeforePrint()
 {
+    // Every run starts from the design's captions: the file may have changed since the last.
+    QRLabel13.setCaption(QRLabel13.design().caption);
+    QRLabel7.setCaption(QRLabel7.design().caption);
     const records::LineList lines = records::readLines(u"C:\\VESTRAN\\TERMOREC.txt");
     m_fields.fill(lines);
     if (!records::equals(field(lines.first(), kPersonKindColumn, 1), u"1"))

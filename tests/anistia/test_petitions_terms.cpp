@@ -159,10 +159,12 @@ TEST_F(Terms, RecognitionCaptionsFollowPersonKindAndCertificateOrder)
         {' ', u"00 "_s, u"CNPJ"_s, u"CERTIDÃO"_s},      {'1', u"010"_s, u"CPF"_s, u"1ª CERTIDÃO"_s},
         {'1', u"A00"_s, u"CPF"_s, u"1ª CERTIDÃO"_s},    {'1', u"1"_s, u"CPF"_s, u"1ª CERTIDÃO"_s},
     };
+    // One form prints every case in turn, as the preview prints again: every run starts fresh
+    // from the file as it is then.
+    anistia::TFRecon term;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.personKind + (" " + c.order.toStdString()));
         host.writeLines(u"TERMOREC.txt"_s, {personLine(c.personKind), signerLine(c.order)});
-        anistia::TFRecon term;
         const QList<Page> pages = runToPages(term.QuickRep1);
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(textOf(pages[0], u"QRLabel13"), c.taxCaption);
