@@ -1,4 +1,6 @@
 #include "support/Fixtures.h"
+
+#include "dockit/report/Template.h"
 #include "support/PaymentRecord.h"
 
 #include "dockit/records/Cp1252.h"
@@ -483,12 +485,25 @@ struct Request2705 : Launcher
         return *launcher;
     }
 
+    // The forms that printed the jobs, in order, known by the title each form's template
+    // gives its document.
     QStringList titles() const
     {
-        QStringList titles;
-        for (const RecordedJob &job : output.jobs)
-            titles.append(job.title);
-        return titles;
+        static const std::pair<const char16_t *, const char16_t *> kForms[] = {
+            {u"TForm3", u":/parcelam/AmicableRequest1744.xml"},   {u"TForm5", u":/parcelam/JudicialRequest1744.xml"},
+            {u"TForm9", u":/parcelam/AmicableRequest2705.xml"},   {u"TForm9a", u":/parcelam/AmicableRequest2705Second.xml"},
+            {u"TForm13", u":/parcelam/JudicialRequest2705.xml"}, {u"TForm13a", u":/parcelam/JudicialRequest2705Second.xml"},
+        };
+        QStringList forms;
+        for (const RecordedJob &job : output.jobs) {
+            QString form = job.title;
+            for (const auto &[name, path] : kForms) {
+                if (dockit::report::loadTemplate(QString::fromUtf16(path))->title == job.title)
+                    form = QString::fromUtf16(name);
+            }
+            forms.append(form);
+        }
+        return forms;
     }
 
     void expectTexts(const dockit::report::Page &page, std::initializer_list<std::pair<const char16_t *, QString>> texts)

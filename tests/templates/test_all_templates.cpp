@@ -46,6 +46,7 @@
 #include "specialplan/Statement.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,21 @@ using namespace dockit::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The print queue, the PDF, the preview window and the proposed file name read the job's title:
+// a document's name the clerk knows, never the name of its form's class.
+TEST(AllTemplates, EveryDocumentIsTitledWithItsName)
+{
+    static const QRegularExpression className(u"^T[A-Z]\\w*$"_s);
+    for (const QString &program : {u"dockit"_s, u"lumpsum"_s, u"projsheet"_s, u"depositpay"_s, u"regsearch"_s, u"feeguide"_s, u"parcelam"_s, u"anistia"_s, u"specialplan"_s}) {
+        QDirIterator it(u":/"_s + program, {u"*.xml"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const auto design = dockit::report::loadTemplate(path);
+            EXPECT_FALSE(className.match(design->title).hasMatch()) << path.toStdString() << ": " << design->title.toStdString();
+        }
+    }
+}
 
 TEST(AllTemplates, LoadWithoutError)
 {
