@@ -52,10 +52,10 @@ TEST_F(Requests2010, WordingOfEachCertificateTypeAndLawCode)
     };
     const QString oneDebt = u"Confessando-se         devedor     ao    ESTADO    DO   TESKOVA       do         débito"_s;
     const Case cases[] = {
-        // Issue 14: the title of the joined certificates paid at once cites the law of 2010.
-        {'3', "11", "5.647/2010", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº5.647/2010"_s},
+        // The title of the joined certificates paid at once cites the law of 2010, a blank after "Nº".
+        {'3', "11", "5.647/2010", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº 5.647/2010"_s},
         // The number as the host wrote its five columns.
-        {'3', "11", "5.64", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº5.64 /2010"_s},
+        {'3', "11", "5.64", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº 5.64 /2010"_s},
         {'1', "11", "5.647/2010", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº   5.647/2010"_s},
         {'4', "11", "5.647/2010", Request, u"QRLabel3"_s, u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº   5.647/2010"_s},
         // Court-order credits under law 5.647/2010: types 5 and 6 speak of one credit.
