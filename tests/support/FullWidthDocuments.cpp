@@ -658,7 +658,7 @@ QList<DocumentCase> fullWidthDocuments()
                       {u"QRParc"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
         DocumentCase{"TFReq3", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq3, anistia::TFReq5>("11", "3", false),
                      {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
-                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRLabel3"_s, dockit::records::toCp1252(u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº8.888/2010"_s)}}},
+                      {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRLabel3"_s, dockit::records::toCp1252(u"PEDIDO DE FRUIÇÃO DOS BENEFÍCIOS DA LEI Nº 8.888/2010"_s)}}},
         DocumentCase{"TFReq4", u"REAN4383.txt"_s, fullRequest, anistiaRequest<anistia::TFReq4, anistia::TFReq5>("11", "4", false),
                      {{u"QRnome"_s, words(70)}, {u"QRend"_s, words(70)}, {u"QRmuni"_s, words(30)}, {u"QRcgc"_s, "12.345.678/0001-90"},
                       {u"QRinsc"_s, "8888888888"}, {u"QRProcanis"_s, QByteArray(25, '8')}, {u"QRpARC"_s, "(88) " + words(16) + "  parcelas   mensais,"}}},
