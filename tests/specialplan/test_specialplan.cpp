@@ -482,6 +482,39 @@ TEST_F(SpecialplanRequest, LawPagesShowTheRequestFileOnLetterPaper)
     EXPECT_TRUE(textOf(output.jobs[0].pages.at(1), u"QRproc").isEmpty());
 }
 
+// A total of 20 characters, the longest the host writes, keeps to its box and leaves the
+// "R$" before it whole, under every law letter whose first page prints one.
+TEST_F(SpecialplanRequest, ALongTotalLeavesItsCurrencyWhole)
+{
+    const QByteArray total = QByteArray("2.222.222.222.222,22").rightJustified(22, ' ');
+    struct Case
+    {
+        char lawLetter;
+        const char16_t *currency;
+        const char16_t *amount;
+    };
+    for (const Case c : {Case{'S', u"QRLabel11", u"QRdiv"}, Case{'E', u"QRLabel2", u"QRVal"}, Case{'U', u"QRLabel15", u"QRVal"}}) {
+        SCOPED_TRACE(c.lawLetter);
+        writeCase(c.lawLetter, 'P');
+        QByteArray request4246 = kRequest4246, request2705 = kRequest2705, request123 = kRequest123;
+        host.writeLines(u"PED4246.txt"_s, {kIdentification, request4246.replace(0, 22, total)});
+        host.writeLines(u"PED2705.txt"_s, {kIdentification2705, request2705.replace(20, 22, total)});
+        host.writeLines(u"PED123.txt"_s, {kIdentification, request123.replace(20, 22, total)});
+        output.jobs.clear();
+        specialplan::TForm1 launcher;
+        launcher.ui.Button3->click();
+        ASSERT_FALSE(output.jobs.isEmpty());
+        const dockit::report::Page &first = output.jobs[0].pages.at(0);
+        const dockit::report::DrawnItem *currency = findItem(first, c.currency);
+        const dockit::report::DrawnItem *amount = findItem(first, c.amount);
+        ASSERT_TRUE(currency && amount);
+        EXPECT_EQ(amount->text, total);
+        EXPECT_FALSE(amount->inkMm.intersects(currency->inkMm));
+        EXPECT_FALSE(amount->backgroundMm.intersects(currency->inkMm));
+        EXPECT_GE(amount->xScale, 0.75) << "still easy to read";
+    }
+}
+
 // Law letter "E": "PF" in columns 171-172 marks a person: "CPF:" and no registration line;
 // anything else, lower-case "pf" too, is a company with the template's captions.
 TEST_F(SpecialplanRequest, SpecialRequestIdentifiesAPersonOrACompany)
