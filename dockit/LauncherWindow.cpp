@@ -65,6 +65,7 @@ void LauncherWindow::setUpLauncher(QAbstractButton *exitButton)
     if (position.isValid())
         move(position.toPoint());
     platform::sizeLabelsToText(this);
+    m_exitButton = exitButton;
     connect(exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 

@@ -20,7 +20,7 @@ TEST(Unattended, ExitButtonEndsTheRunIssue11)
     desk.copySample(u"lumpsum"_s);
     const Finished run = desk.press(u"lumpsum"_s, u"BitBtn1,Button1"_s);
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_EQ(run.standardError, "Button1 not pressed: the program has ended\n");
+    EXPECT_EQ(run.standardError, "Button1 não foi pressionado: o programa já terminou\n");
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
 
@@ -70,6 +70,70 @@ TEST(Unattended, MissingOrUnreadableHostFileEndsWithFiveIssue11)
             EXPECT_TRUE(desk.pdfs().isEmpty()) << desk.pdfs().join(u' ').toStdString();
         }
     }
+}
+
+// A run in which nothing failed but a pressed button produced no page ends with 6, and
+// standard error names the button: the host can tell "nothing printed" from success. The
+// documents themselves print nothing, as before, for an empty, garbage or line-feed-only host
+// file, an output mode that neither prints nor previews, or codes under which a button's
+// document does not print (anistia's statements under law code 12 and certificate type 2).
+TEST(Unattended, PressThatProducedNoPageEndsWithSix)
+{
+    struct Case
+    {
+        const char *name;
+        const char *program;
+        const char *buttons;
+        const char *file; // written over the sample's, unless empty
+        QByteArray content;
+        const char *standardError;
+        QStringList printed;
+    };
+    QByteArray lowerCaseMode(100, ' ');
+    lowerCaseMode[50] = 'w';
+    lowerCaseMode[99] = '1';
+    const Case cases[] = {
+        {"EmptyPaymentFile", "lumpsum", "Button1", "Velp.txt", "", "Button1 não produziu nenhuma página\n", {}},
+        {"LineFeedsOnly", "lumpsum", "Button1", "Velp.txt", QByteArray(500, '\n'), "Button1 não produziu nenhuma página\n", {}},
+        {"Garbage", "lumpsum", "Button1", "Velp.txt", "\x01\xff garbage \x1b", "Button1 não produziu nenhuma página\n", {}},
+        {"ModeThatNeitherPrintsNorPreviews", "lumpsum", "Button1", "PARAM01.txt", lowerCaseMode + "\r\n",
+         "Button1 não produziu nenhuma página\n", {}},
+        {"StatementsTheCodesDoNotPrint", "anistia", "Button1,Button7", "", {}, "Button7 não produziu nenhuma página\n",
+         {u"job-0001.pdf"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        desk.copySample(QString::fromLatin1(c.program));
+        if (*c.file)
+            desk.write(QString::fromLatin1(c.file), c.content);
+        const Finished run = desk.press(QString::fromLatin1(c.program), QString::fromLatin1(c.buttons));
+        EXPECT_EQ(run.exitCode, 6);
+        EXPECT_TRUE(run.standardError.endsWith(c.standardError)) << run.standardError.constData();
+        EXPECT_EQ(desk.pdfs(), c.printed);
+    }
+}
+
+// parcelam without its control file: the message the program shows, and the status of a
+// missing file; a case meant for another program keeps its own status.
+TEST(Unattended, ParcelamWithoutItsControlFileEndsWithFive)
+{
+    Desk missing;
+    missing.copySample(u"parcelam"_s);
+    ASSERT_TRUE(QFile::remove(missing.vestran() + u"/PARAM01.txt"_s));
+    const Finished withoutFile = missing.press(u"parcelam"_s, u"Botao1"_s);
+    EXPECT_EQ(withoutFile.exitCode, 5);
+    EXPECT_EQ(withoutFile.standardError, "ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT\n");
+    EXPECT_TRUE(missing.pdfs().isEmpty());
+
+    Desk another;
+    another.copySample(u"parcelam"_s);
+    QByteArray paidAtOnce(100, ' ');
+    paidAtOnce[99] = '1';
+    another.writeLines(u"PARAM01.txt"_s, {paidAtOnce});
+    const Finished refused = another.press(u"parcelam"_s, u"Botao1"_s);
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.standardError, " OPÇÃO SOLICITADA FOI VELP A VISTA\n");
 }
 
 // Issue 11: on a machine where nobody has logged in there is no XDG_RUNTIME_DIR; the sample
