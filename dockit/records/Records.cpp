@@ -38,6 +38,7 @@ LineList splitRecordLines(QByteArrayView content)
     const qsizetype ctrlZ = content.indexOf(kCtrlZ);
     const qsizetype end = ctrlZ < 0 ? content.size() : ctrlZ;
     LineList lines;
+    lines.reserve(content.first(end).count('\r') + 1);
     qsizetype pos = 0;
     do {
         qsizetype cr = content.indexOf('\r', pos);

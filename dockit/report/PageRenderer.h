@@ -10,6 +10,10 @@ namespace dockit::report {
 // The one paint routine behind the preview, the printer and the PDF files.
 void paintPage(QPainter &painter, const Page &page);
 
+// Forgets the lines of text shaped so far, once the runs that drew them are over, so that
+// what a run keeps does not depend on the runs before it.
+void forgetShapedTexts();
+
 // A page as a picture at the given resolution, for the preview window and for checks.
 QImage renderPageImage(const Page &page, double dpi);
 
