@@ -48,8 +48,12 @@ void forEachStopSignal(Each &&each)
 extern "C" void cleanUpAndStop(int signal)
 {
     for (Slot &slot : g_slots) {
-        if (slot.ready.load())
-            slot.folder ? ::rmdir(slot.path) : ::unlink(slot.path);
+        if (!slot.ready.load())
+            continue;
+        if (slot.folder)
+            ::rmdir(slot.path);
+        else
+            ::unlink(slot.path);
     }
     // Then the signal's own default action, at once: let through, it ends the program as it
     // would have without this handler.
