@@ -100,8 +100,9 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     QCommandLineParser parser;
     parser.setApplicationDescription(title);
     parser.addHelpOption();
-    const QCommandLineOption press(u"press"_s, u"Pressiona os botões nomeados, um após o outro, sem ninguém à tela, e fecha o programa."_s,
-                                   u"Button1[,Button2...]"_s);
+    const QCommandLineOption press(
+        u"press"_s, u"Pressiona os botões nomeados, um após o outro, sem ninguém à tela, e fecha o programa."_s,
+        u"Button1[,Button2...]"_s);
     parser.addOption(press);
     parser.process(app);
     const QStringList names = parser.value(press).split(u',', Qt::SkipEmptyParts);

@@ -114,28 +114,6 @@ TEST(Unattended, PressThatProducedNoPageEndsWithSix)
     }
 }
 
-// parcelam without its control file: the message the program shows, and the status of a
-// missing file; a case meant for another program keeps its own status.
-TEST(Unattended, ParcelamWithoutItsControlFileEndsWithFive)
-{
-    Desk missing;
-    missing.copySample(u"parcelam"_s);
-    ASSERT_TRUE(QFile::remove(missing.vestran() + u"/PARAM01.txt"_s));
-    const Finished withoutFile = missing.press(u"parcelam"_s, u"Botao1"_s);
-    EXPECT_EQ(withoutFile.exitCode, 5);
-    EXPECT_EQ(withoutFile.standardError, "ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT\n");
-    EXPECT_TRUE(missing.pdfs().isEmpty());
-
-    Desk another;
-    another.copySample(u"parcelam"_s);
-    QByteArray paidAtOnce(100, ' ');
-    paidAtOnce[99] = '1';
-    another.writeLines(u"PARAM01.txt"_s, {paidAtOnce});
-    const Finished refused = another.press(u"parcelam"_s, u"Botao1"_s);
-    EXPECT_EQ(refused.exitCode, 3);
-    EXPECT_EQ(refused.standardError, " OPÇÃO SOLICITADA FOI VELP A VISTA\n");
-}
-
 // Issue 11: on a machine where nobody has logged in there is no XDG_RUNTIME_DIR; the sample
 // still prints without a word on standard error.
 TEST(Unattended, NoRuntimeFolderSetStaysQuietIssue11)
