@@ -225,10 +225,36 @@ std::pair<double, double> medianStartSeconds(const QString &launcher, const QStr
     return {launcherTimes[launcherTimes.size() / 2], bareTimes[bareTimes.size() / 2]};
 }
 
+// A program run unattended with `buttons` pressed on the host files of `drive`; its peak
+// resident memory is its own (the largest child waited for). `nothingPrinted` accepts the
+// status of a run whose presses produced no page, as asked.
+Figures runPresses(const QString &program, const QStringList &buttons, const QString &drive,
+                   const QString &printFolder, bool nothingPrinted)
+{
+    constexpr int kNothingPrinted = 6;
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DOCKIT_DRIVE_C"_s, drive);
+    if (!printFolder.isEmpty())
+        env.insert(u"DOCKIT_PRINT_DIR"_s, printFolder);
+    run.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    run.start(QCoreApplication::applicationDirPath() + u'/' + program, {u"--press"_s, buttons.join(u',')});
+    run.waitForFinished(-1);
+    if (run.exitCode() != (nothingPrinted ? kNothingPrinted : 0)) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), run.readAllStandardError().constData());
+        std::exit(1);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return Figures{timer.nsecsElapsed() / 1e9, int(buttons.size()), 0, usage.ru_maxrss};
+}
+
 // lumpsum pressed `presses` times on a payment file of `records` records, as a clerk does
 // through a day: each press creates a new form that reads the whole file. The control line's
 // output mode is neither P nor W, so every press reads and lets go without printing, and the
-// figure is the memory the forms keep. The peak is lumpsum's own (the largest child waited for).
+// figure is the memory the forms keep.
 Figures childPresses(int presses, const QString &dir)
 {
     constexpr int kRecords = 20000;
@@ -237,24 +263,45 @@ Figures childPresses(int presses, const QString &dir)
     control[99] = '1';
     writeHostFile(dir, u"PARAM01.txt"_s, control + "\r\n");
     writeHostFile(dir, u"Velp.txt"_s, paymentFile(kRecords));
-    QStringList buttons;
-    for (int i = 0; i < presses; ++i)
-        buttons << u"Button1"_s;
-    QProcess lumpsum;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"DOCKIT_DRIVE_C"_s, dir);
-    lumpsum.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    lumpsum.start(QCoreApplication::applicationDirPath() + u"/lumpsum"_s, {u"--press"_s, buttons.join(u',')});
-    lumpsum.waitForFinished(-1);
-    if (lumpsum.exitCode() != 0) {
-        std::fprintf(stderr, "lumpsum failed: %s\n", lumpsum.readAllStandardError().constData());
-        std::exit(1);
+    return runPresses(u"lumpsum"_s, QStringList(presses, u"Button1"_s), dir, QString(), true);
+}
+
+// The first line of a sample host file of anistia's law-15 case, then its further lines
+// repeated to `lines` lines.
+QByteArray grownSample(const QString &name, int lines)
+{
+    QFile sample(QCoreApplication::applicationDirPath() + u"/../../samples/anistia/law15/VESTRAN/"_s + name);
+    sample.open(QIODevice::ReadOnly);
+    QList<QByteArray> sampleLines = sample.readAll().split('\n');
+    for (QByteArray &line : sampleLines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    QByteArray content = sampleLines.first() + "\r\n";
+    QList<QByteArray> body;
+    for (const QByteArray &line : sampleLines.sliced(1)) {
+        if (!line.isEmpty())
+            body.append(line);
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return Figures{timer.nsecsElapsed() / 1e9, presses, 0, usage.ru_maxrss};
+    for (int i = 0; i < lines; ++i)
+        content += body[i % body.size()] + "\r\n";
+    return content;
+}
+
+// anistia's statements button (Button7: the host's amnesty statement and the statement of
+// joined certificates) pressed `presses` times on host files of `lines` lines each, each press
+// previewed unattended, so kept as two PDF files: the memory a long statement's runs need,
+// press after press.
+Figures childStatements(int presses, int lines, const QString &dir)
+{
+    const QString drive = dir + u"/statements"_s;
+    QDir(drive).removeRecursively();
+    QByteArray control = grownSample(u"PARAM01.txt"_s, 0).chopped(2);
+    control[52] = 'W';
+    writeHostFile(drive, u"PARAM01.txt"_s, control + "\r\n");
+    writeHostFile(drive, u"demoani.TXT"_s, grownSample(u"demoani.TXT"_s, lines));
+    writeHostFile(drive, u"Demo2ani.TXT"_s, grownSample(u"Demo2ani.TXT"_s, lines));
+    const QString out = drive + u"/out"_s;
+    QDir().mkpath(out);
+    return runPresses(u"anistia"_s, QStringList(presses, u"Button7"_s), drive, out, false);
 }
 
 QString verdict(bool met) { return met ? u"met"_s : u"MISSED"_s; }
@@ -309,6 +356,12 @@ int parent(bool quick)
     const Figures eightPresses = runChild({u"presses"_s, u"8"_s, dir.path()});
     const double pressGrowth = double(eightPresses.peakKb) / double(onePress.peakKb);
 
+    const QString statementLines = quick ? u"20000"_s : u"200000"_s;
+    QList<Figures> statements;
+    for (const QString &presses : {u"1"_s, u"2"_s, u"3"_s})
+        statements.append(runChild({u"statements"_s, presses, dir.path(), statementLines}));
+    const double statementGrowth = double(statements.last().peakKb) / double(statements.first().peakKb);
+
     const int rows = quick ? 10000 : 100000;
     const Figures firstPage = runChild({u"preview"_s, QString::number(rows), dir.path()});
     const Figures listing = runChild({u"listing"_s, QString::number(rows), dir.path()});
@@ -324,6 +377,13 @@ int parent(bool quick)
     out << QString(u"\nlumpsum on a payment file of 20000 records: peak %1 MB after 1 press, %2 MB after 8 presses\n"_s)
                .arg(onePress.peakKb / 1024.0, 0, 'f', 1).arg(eightPresses.peakKb / 1024.0, 0, 'f', 1);
 
+    out << QString(u"anistia's statements on host files of %1 lines, previewed: peak %2 MB after 1 press, %3 MB after 2,"
+                   u" %4 MB after 3\n"_s)
+               .arg(statementLines)
+               .arg(statements[0].peakKb / 1024.0, 0, 'f', 1)
+               .arg(statements[1].peakKb / 1024.0, 0, 'f', 1)
+               .arg(statements[2].peakKb / 1024.0, 0, 'f', 1);
+
     out << "\nTargets\n";
     if (!quick) {
         out << QString(u"  engine / floor on 1,000 payment documents <= 1.0: %1 (%2)\n"_s)
@@ -336,6 +396,8 @@ int parent(bool quick)
     }
     out << QString(u"  8 presses within 10 % of the peak of 1 press: %1 x (%2)\n"_s)
                .arg(pressGrowth, 0, 'f', 2).arg(verdict(pressGrowth <= 1.1));
+    out << QString(u"  3 statement presses within 10 % of the peak of 1 press: %1 x (%2)\n"_s)
+               .arg(statementGrowth, 0, 'f', 2).arg(verdict(statementGrowth <= 1.1));
     out << QString(u"  start-up <= 1.3 x bare Qt window: %1 (%2)\n"_s)
                .arg(launcher / bare, 0, 'f', 2).arg(verdict(launcher / bare <= 1.3));
     out << QString(u"  first preview page of a %1-row listing within 0.5 s: %2 s (%3)\n"_s)
@@ -365,6 +427,8 @@ int main(int argc, char **argv)
         f = childFloor(count, dir);
     else if (kind == u"presses")
         f = childPresses(count, dir);
+    else if (kind == u"statements")
+        f = childStatements(count, args.value(4).toInt(), dir);
     else if (kind == u"preview")
         f = childListing(count, dir, false);
     else

@@ -7,6 +7,7 @@
 #include "dockit/records/Records.h"
 #include "dockit/report/PreviewWindow.h"
 #include "dockit/report/Report.h"
+#include "dockit/report/RunMemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,11 +49,19 @@ QByteArray versionStamp(const QString &versionDate)
 
 namespace {
 
-// The form lives on until the program ends; what its run read is let go when the button's
-// sequence ends, however it ends.
+// The forms live on until the program ends; what their runs read, and what the engine kept of
+// those runs, is let go when the button's sequence ends.
+void releaseRuns(const std::vector<report::Printable *> &jobs)
+{
+    for (report::Printable *job : jobs)
+        job->releaseRunData();
+    report::releaseRunMemory();
+}
+
+// The same for the form of a one-form sequence, however the sequence ends.
 auto releasedAtEnd(report::Report &report)
 {
-    return qScopeGuard([&report] { report.releaseRunData(); });
+    return qScopeGuard([&report] { releaseRuns({&report}); });
 }
 
 } // namespace
@@ -65,6 +74,7 @@ void LauncherWindow::setUpLauncher(QAbstractButton *exitButton)
     if (position.isValid())
         move(position.toPoint());
     platform::sizeLabelsToText(this);
+    m_exitButton = exitButton;
     connect(exitButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -159,8 +169,7 @@ void LauncherWindow::produceInTurn(QAbstractButton *button, QByteArrayView outpu
     const std::function<void()> end = [pressed = QPointer<QAbstractButton>(button), jobs] {
         if (pressed)
             pressed->setEnabled(true);
-        for (report::Printable *job : *jobs)
-            job->releaseRunData();
+        releaseRuns(*jobs);
     };
     auto endNow = qScopeGuard(end);
     *jobs = create();
@@ -176,10 +185,7 @@ void LauncherWindow::produceInTurn(QAbstractButton *button, QByteArrayView outpu
 void LauncherWindow::printUnlessPreview(QByteArrayView outputMode, const JobsFactory &create)
 {
     auto jobs = std::make_shared<Jobs>();
-    const std::function<void()> end = [jobs] {
-        for (report::Printable *job : *jobs)
-            job->releaseRunData();
-    };
+    const std::function<void()> end = [jobs] { releaseRuns(*jobs); };
     auto endNow = qScopeGuard(end);
     *jobs = create();
     if (outputMode == "W") {
@@ -218,7 +224,7 @@ void LauncherWindow::previewOnly(const FormFactory &create)
 {
     report::Report &report = create();
     auto release = releasedAtEnd(report);
-    report.preview([&report] { report.releaseRunData(); });
+    report.preview([&report] { releaseRuns({&report}); });
     release.dismiss();
 }
 

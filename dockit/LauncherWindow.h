@@ -48,6 +48,9 @@ public:
     // fills the window. A design that fits is left as it is.
     void fitInto(const QSize &room);
 
+    // The exit button, which ends the program rather than print.
+    const QAbstractButton *exitButton() const { return m_exitButton; }
+
 protected:
     // Creates a report form and gives its report.
     using FormFactory = std::function<report::Report &()>;
@@ -92,6 +95,7 @@ private:
     void previewInTurn(const Jobs &jobs, std::size_t next, const std::function<void()> &end);
 
     QByteArray m_versionStamp;
+    const QAbstractButton *m_exitButton = nullptr;
     bool m_closing = false;
 };
 

@@ -3,9 +3,10 @@
 #include "dockit/LauncherWindow.h"
 #include "dockit/platform/Application.h"
 #include "dockit/platform/DesignFonts.h"
-#include "dockit/platform/RuntimeFolder.h"
-#include "dockit/report/Interrupts.h"
 #include "dockit/platform/QtTranslations.h"
+#include "dockit/platform/RuntimeFolder.h"
+#include "dockit/platform/Stops.h"
+#include "dockit/report/Report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,8 @@ constexpr int kEndedAtStartUp = 3;
 constexpr int kButtonNotPressed = 4;
 // An error box was shown, or a document did not come out for a missing host file.
 constexpr int kDocumentsFailed = 5;
+// Nothing failed, but a pressed button produced no page.
+constexpr int kNothingPrinted = 6;
 
 void chooseDisplay()
 {
@@ -40,36 +43,55 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+int failures()
+{
+    return platform::Application::errorsShown() + platform::Application::documentsNotProduced();
+}
+
+// The status of the presses: a button not pressed, then a failure, then a press that
+// produced no page.
 int pressInTurn(LauncherWindow &launcher, const QStringList &names)
 {
-    int status = 0;
+    bool notPressed = false;
+    bool nothingPrinted = false;
     for (const QString &name : names) {
         if (platform::Application::endRequested()) {
-            say(u"%1 not pressed: the program has ended"_s.arg(name));
-            status = kButtonNotPressed;
+            say(u"%1 não foi pressionado: o programa já terminou"_s.arg(name));
+            notPressed = true;
             continue;
         }
         auto *button = launcher.findChild<QAbstractButton *>(name);
         if (!button) {
-            say(u"%1 not pressed: the window has no such button"_s.arg(name));
-            status = kButtonNotPressed;
+            say(u"%1 não foi pressionado: a janela não tem esse botão"_s.arg(name));
+            notPressed = true;
         } else if (!button->isEnabled()) {
-            say(u"%1 not pressed: the button is disabled"_s.arg(name));
-            status = kButtonNotPressed;
+            say(u"%1 não foi pressionado: o botão está desabilitado"_s.arg(name));
+            notPressed = true;
         } else {
+            const qint64 pagesBefore = report::Report::pagesLaidOut();
+            const int failuresBefore = failures();
             button->click();
+            if (button != launcher.exitButton() && report::Report::pagesLaidOut() == pagesBefore
+                && failures() == failuresBefore) {
+                say(u"%1 não produziu nenhuma página"_s.arg(name));
+                nothingPrinted = true;
+            }
         }
     }
-    return status;
+    if (notPressed)
+        return kButtonNotPressed;
+    if (failures() > 0)
+        return kDocumentsFailed;
+    return nothingPrinted ? kNothingPrinted : 0;
 }
 
 } // namespace
 
 int runProgram(int argc, char **argv, const QString &title, const std::function<LauncherWindow *()> &createLauncher)
 {
+    platform::cleanUpWhenStopped();
     const platform::RuntimeFolder runtimeFolder;
     chooseDisplay();
-    report::removeUnfinishedJobsOnStop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
     platform::substituteDesignFonts();
@@ -78,8 +100,9 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     QCommandLineParser parser;
     parser.setApplicationDescription(title);
     parser.addHelpOption();
-    const QCommandLineOption press(u"press"_s, u"Press the named buttons in turn, unattended, then close."_s,
-                                   u"Button1[,Button2...]"_s);
+    const QCommandLineOption press(
+        u"press"_s, u"Pressiona os botões nomeados, um após o outro, sem ninguém à tela, e fecha o programa."_s,
+        u"Button1[,Button2...]"_s);
     parser.addOption(press);
     parser.process(app);
     const QStringList names = parser.value(press).split(u',', Qt::SkipEmptyParts);
@@ -89,8 +112,10 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
     platform::Application::setUnattended(parser.isSet(press));
 
     std::unique_ptr<LauncherWindow> launcher(createLauncher());
+    // Start-up that ended on a missing or unreadable file (parcelam's control file) is a
+    // failure; otherwise it refused a case meant for another program.
     if (platform::Application::endRequested())
-        return kEndedAtStartUp;
+        return failures() > 0 ? kDocumentsFailed : kEndedAtStartUp;
     launcher->showAtStart();
 
     if (parser.isSet(press)) {
@@ -98,9 +123,6 @@ int runProgram(int argc, char **argv, const QString &title, const std::function<
         QCoreApplication::processEvents();
         const int status = pressInTurn(*launcher, names);
         launcher->close();
-        if (status == 0
-            && (platform::Application::errorsShown() > 0 || platform::Application::documentsNotProduced() > 0))
-            return kDocumentsFailed;
         return status;
     }
     return QApplication::exec();

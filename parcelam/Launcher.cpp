@@ -99,7 +99,7 @@ void TForm1::FormCreate()
         Application::requestEnd();
     }
     if (!records::fileExists(dockit::kControlFile)) {
-        Application::showMessage(u"ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT"_s);
+        Application::showMissingFile(u"ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT"_s);
         Application::requestEnd();
         return;
     }

@@ -86,7 +86,7 @@ void Application::handleException(const std::exception &failure) noexcept
         const auto *error = dynamic_cast<const Error *>(&failure);
         showError(error ? error->message() : QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        std::fputs("A failure could not be shown\n", stderr);
+        std::fputs("Uma falha não pôde ser mostrada\n", stderr);
     }
 }
 

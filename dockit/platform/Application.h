@@ -31,8 +31,8 @@ public:
 
     // A message box: the text, an OK button, no icon; returns when it is closed.
     static void showMessage(const QString &text);
-    // A message box saying that a host file a document needs is missing: the document does
-    // not come out, which an unattended run reports in its exit status.
+    // A message box saying that a host file a document or the whole run needs is missing:
+    // the document does not come out, which an unattended run reports in its exit status.
     static void showMissingFile(const QString &text);
     // The error box: stop icon, OK button; the text gets its full stop.
     static void showError(const QString &text);
@@ -48,13 +48,13 @@ public:
         } catch (const std::exception &failure) {
             handleException(failure);
         } catch (...) {
-            handleException(std::runtime_error("Unknown failure"));
+            handleException(std::runtime_error("Falha desconhecida"));
         }
     }
 
     // How many error boxes have been shown since the program started.
     static int errorsShown();
-    // How many documents did not come out for a missing host file since the program started.
+    // How many missing host files were reported in a message box since the program started.
     static int documentsNotProduced();
 
     // Sees every box as it is shown (tests read what the clerk would read).

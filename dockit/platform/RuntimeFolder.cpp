@@ -11,6 +11,8 @@ RuntimeFolder::RuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
+    // Made and known to the stop handler in one step: a signal that arrives meanwhile waits.
+    const StopsHeldBack held;
     m_private = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/runtime-XXXXXX"_s);
     // QTemporaryDir makes its folder for its owner only, as the variable requires. Without a
     // folder the variable stays unset and Qt says so itself.
@@ -18,6 +20,7 @@ RuntimeFolder::RuntimeFolder()
         m_private.reset();
         return;
     }
+    m_removedWhenStopped.emplace(m_private->path(), RemovedWhenStopped::Kind::Folder);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_private->path()));
 }
 

@@ -4,14 +4,22 @@
 
 namespace dockit::records {
 
-// The platform's input/output error: a host file that cannot be opened or read.
+// The platform's input/output error: a host file that cannot be opened or read. A missing
+// file says so in the platform's own words; every other failure names the file.
 class IoError : public Error
 {
 public:
     using Error::Error;
     static IoError fileNotFound();
-    static IoError accessDenied();
-    static IoError readError();
+    // `path` is a folder, a pipe or a device, not a file.
+    static IoError notAFile(const QString &path, bool isFolder);
+    static IoError accessDenied(const QString &path);
+    static IoError readError(const QString &path);
 };
+
+// Why a file in `folder` could not be made, written or named, in the clerk's words, from the
+// system's error number: a full disk, a missing folder and a file where the folder should
+// be name the folder.
+QString systemReason(int errorCode, const QString &folder);
 
 } // namespace dockit::records

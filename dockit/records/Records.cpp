@@ -20,14 +20,14 @@ QByteArray readContent(QStringView windowsPath)
     // A folder, a pipe or a device where a file is expected is refused before it is
     // opened: opening a pipe would wait for a writer that never comes.
     if (!info.isFile())
-        throw IoError::accessDenied();
+        throw IoError::notAFile(info.filePath(), info.isDir());
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
-        throw file.error() == QFileDevice::OpenError && !info.isReadable() ? IoError::accessDenied()
+        throw file.error() == QFileDevice::OpenError && !info.isReadable() ? IoError::accessDenied(info.filePath())
                                                                            : IoError::fileNotFound();
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw IoError::readError();
+        throw IoError::readError(info.filePath());
     return content;
 }
 
@@ -38,6 +38,7 @@ LineList splitRecordLines(QByteArrayView content)
     const qsizetype ctrlZ = content.indexOf(kCtrlZ);
     const qsizetype end = ctrlZ < 0 ? content.size() : ctrlZ;
     LineList lines;
+    lines.reserve(content.first(end).count('\r') + 1);
     qsizetype pos = 0;
     do {
         qsizetype cr = content.indexOf('\r', pos);

@@ -48,9 +48,9 @@ const QFontMetricsF &metricsOf(const FontSpec &face)
     return *found;
 }
 
-// A measure of a text in a font, taken once for the whole program: labels repeat on every
-// page. Row texts of a long listing do not, so each cache is bounded rather than holding every
-// row for the life of the program.
+// A measure of a text in a font, taken once until the runs that needed it are over: labels
+// repeat on every page. Row texts of a long listing do not, so each cache is bounded rather
+// than holding every row of a run.
 template <typename Value, typename Measure>
 Value cachedMeasure(QHash<MeasureKey, Value> &cache, const FontSpec &face, QByteArrayView text, Measure measure)
 {
@@ -64,6 +64,9 @@ Value cachedMeasure(QHash<MeasureKey, Value> &cache, const FontSpec &face, QByte
     cache.insert(std::move(key), value);
     return value;
 }
+
+QHash<MeasureKey, double> g_widths;
+QHash<MeasureKey, QRectF> g_inkRects;
 
 } // namespace
 
@@ -104,10 +107,15 @@ QFont toQFont(const FontSpec &face)
 
 double textWidthMm(const FontSpec &face, QByteArrayView text)
 {
-    static QHash<MeasureKey, double> cache;
-    return cachedMeasure(cache, face, text, [&] {
+    return cachedMeasure(g_widths, face, text, [&] {
         return metricsOf(face).horizontalAdvance(drawnText(text)) * kMmPerInch / kMeasureDpi;
     });
+}
+
+void forgetMeasures()
+{
+    g_widths = {};
+    g_inkRects = {};
 }
 
 LineMetricsMm lineMetricsMm(const FontSpec &face)
@@ -119,8 +127,7 @@ LineMetricsMm lineMetricsMm(const FontSpec &face)
 
 QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
 {
-    static QHash<MeasureKey, QRectF> cache;
-    return cachedMeasure(cache, face, text, [&] {
+    return cachedMeasure(g_inkRects, face, text, [&] {
         // A blank has no ink, yet the font's tight box reaches to where a blank at either end
         // of the text stands: the box is taken of the text between its blanks, where they put it.
         const QString drawn = drawnText(text);

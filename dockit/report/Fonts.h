@@ -21,8 +21,12 @@ bool isPrintable(char byte);
 QString drawnText(QByteArrayView cp1252);
 
 // The printed width of a code-page-1252 text in millimetres. Measured once per font and text
-// for the whole program: labels repeat on every page.
+// until forgetMeasures(): labels repeat on every page.
 double textWidthMm(const FontSpec &face, QByteArrayView text);
+
+// Forgets the widths and ink boxes measured so far, once the runs that needed them are over,
+// so that what a run keeps does not depend on the runs before it.
+void forgetMeasures();
 
 // The vertical measures of a line of text in a font, in millimetres.
 struct LineMetricsMm

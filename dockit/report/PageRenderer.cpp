@@ -80,12 +80,13 @@ size_t qHash(const ShapeKey &key, size_t seed = 0)
 
 constexpr qsizetype kShapeCacheLimit = 4096;
 
+QHash<ShapeKey, ShapedText> g_shaped;
+
 const ShapedText &shaped(const FontSpec &font, const QByteArray &text, QPaintDevice *device)
 {
-    static QHash<ShapeKey, ShapedText> cache;
     ShapeKey key{font, text, device->logicalDpiY()};
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
+    const auto found = g_shaped.constFind(key);
+    if (found != g_shaped.constEnd())
         return *found;
     QTextLayout layout(drawnText(text), toQFont(font), device);
     layout.beginLayout();
@@ -95,9 +96,9 @@ const ShapedText &shaped(const FontSpec &font, const QByteArray &text, QPaintDev
     layout.endLayout();
     ShapedText result{layout.glyphRuns(), line.naturalTextWidth()};
     // Row texts of a long listing seldom repeat: the cache is bounded, not kept whole.
-    if (cache.size() >= kShapeCacheLimit)
-        cache.clear();
-    return *cache.insert(std::move(key), std::move(result));
+    if (g_shaped.size() >= kShapeCacheLimit)
+        g_shaped.clear();
+    return *g_shaped.insert(std::move(key), std::move(result));
 }
 
 // One line of a text at `top`, placed in the item's box by its alignment and condensed by
@@ -193,6 +194,11 @@ void paintPage(QPainter &painter, const Page &page)
         }
     }
     painter.restore();
+}
+
+void forgetShapedTexts()
+{
+    g_shaped = {};
 }
 
 QImage renderPageImage(const Page &page, double dpi)

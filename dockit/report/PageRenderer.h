@@ -15,6 +15,10 @@ void paintPage(QPainter &painter, const Page &page);
 // what passes the box is clipped.
 QRectF pictureRectMm(const DrawnItem &item);
 
+// Forgets the lines of text shaped so far, once the runs that drew them are over, so that
+// what a run keeps does not depend on the runs before it.
+void forgetShapedTexts();
+
 // A page as a picture at the given resolution, for the preview window and for checks.
 QImage renderPageImage(const Page &page, double dpi);
 

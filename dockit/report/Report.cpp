@@ -48,6 +48,17 @@ ReportBand &Report::band(QStringView name)
     throw TemplateError(m_design->source, 0, QString(), u"has no band named \"%1\""_s.arg(name));
 }
 
+namespace {
+
+qint64 g_pagesLaidOut = 0;
+
+} // namespace
+
+qint64 Report::pagesLaidOut()
+{
+    return g_pagesLaidOut;
+}
+
 // Lays bands into pages from top to bottom: a band that does not fit on the rest of the page
 // starts a new one, and a band taller than a whole page gets a page of its own.
 class PageLayout
@@ -169,6 +180,7 @@ private:
         }
         m_sink.addPage(std::move(*m_page));
         m_page.reset();
+        ++g_pagesLaidOut;
     }
 
     bool placeAtTop(BandKind kind)

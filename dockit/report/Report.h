@@ -122,6 +122,10 @@ public:
     // During a run: the number of the page being laid out.
     int pageNumber() const { return m_pageNumber; }
 
+    // How many pages the reports of the program have handed to their sinks since it started:
+    // a button whose press adds none produced no page.
+    static qint64 pagesLaidOut();
+
     QString title() const override { return m_design->title; }
 
     // Lays the bands into pages and hands each finished page to the sink at once.

@@ -295,14 +295,14 @@ TEST_F(Anistia, StartsUpOnWhateverTheControlFileHolds)
     {
         const char *name;
         std::function<void(const QString &path)> make;
-        QString box; // empty: no box is checked, the bytes may read as any message
+        QString reason; // empty: no box is checked, the bytes may read as any message
     };
     const Case cases[] = {
         {"ByteSoup", [&](const QString &) { host.write(u"PARAM01.txt"_s, soup); }, {}},
         {"ManyShortLines", [&](const QString &) { host.write(u"PARAM01.txt"_s, QByteArray("1\r\n").repeated(100000)); }, {}},
-        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"é uma pasta, não um arquivo."_s},
         {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
-         u"File access denied."_s},
+         u"não é um arquivo comum (é uma fila ou um dispositivo)."_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +312,8 @@ TEST_F(Anistia, StartsUpOnWhateverTheControlFileHolds)
         QDir(path).removeRecursively();
         c.make(path);
         anistia::TForm1 launcher;
-        if (!c.box.isEmpty()) {
-            EXPECT_EQ(boxes.texts(), QStringList{c.box});
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(boxes.texts(), QStringList{u"Não foi possível ler o arquivo %1: %2"_s.arg(path, c.reason)});
             EXPECT_EQ(launcher.ui.Opcao->text(), u"P"_s);
             EXPECT_EQ(enabledButtons(launcher), allButtonsBut(""));
         }

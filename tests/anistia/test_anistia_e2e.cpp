@@ -112,7 +112,7 @@ TEST(AnistiaE2E, ClosedGateLeavesItsButtonUnpressed)
     desk.writeLines(u"PARAM01.txt"_s, {sampleControlWith(desk, 27, '0')});
     const Finished run = desk.press(u"anistia"_s, u"Button1"_s);
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_EQ(run.standardError, "Button1 not pressed: the button is disabled\n");
+    EXPECT_EQ(run.standardError, "Button1 não foi pressionado: o botão está desabilitado\n");
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
 

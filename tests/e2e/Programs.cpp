@@ -55,25 +55,37 @@ Finished Desk::press(const QString &program, const QString &buttons, const QStri
 }
 
 std::unique_ptr<QProcess> Desk::start(const QString &program, const QString &buttons,
-                                      const QStringList &environment) const
+                                      const QStringList &environment, const std::function<void()> &inChild) const
 {
     auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(this->environment(environment));
+    if (inChild)
+        process->setChildProcessModifier(inChild);
+    process->start(programPath(program), {u"--press"_s, buttons});
+    if (!process->waitForStarted())
+        ADD_FAILURE() << program.toStdString() << " did not start (is DOCKIT_BIN_DIR set?)";
+    return process;
+}
+
+QProcessEnvironment Desk::environment(const QStringList &changes) const
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DOCKIT_DRIVE_C"_s, m_root.filePath(u"c"_s));
     env.insert(u"DOCKIT_PRINT_DIR"_s, printFolder());
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    for (const QString &change : environment) {
+    for (const QString &change : changes) {
         const qsizetype equals = change.indexOf(u'=');
         if (equals < 0)
             env.remove(change);
         else
             env.insert(change.left(equals), change.mid(equals + 1));
     }
-    process->setProcessEnvironment(env);
-    process->start(qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program, {u"--press"_s, buttons});
-    if (!process->waitForStarted())
-        ADD_FAILURE() << program.toStdString() << " did not start (is DOCKIT_BIN_DIR set?)";
-    return process;
+    return env;
+}
+
+QString programPath(const QString &program)
+{
+    return qEnvironmentVariable("DOCKIT_BIN_DIR") + u'/' + program;
 }
 
 Finished Desk::finish(QProcess &process)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -33,9 +35,13 @@ public:
     // Runs bin/PROGRAM --press BUTTONS and waits for it to end. `environment` changes the
     // program's environment: "NAME=value" sets a variable, "NAME" removes it.
     Finished press(const QString &program, const QString &buttons, const QStringList &environment = {}) const;
-    // Starts it the same way and returns at once; finish() waits for it.
+    // Starts it the same way and returns at once; finish() waits for it. `inChild` runs in
+    // the new process just before the program starts (to ignore a signal, to set a limit).
     std::unique_ptr<QProcess> start(const QString &program, const QString &buttons,
-                                    const QStringList &environment = {}) const;
+                                    const QStringList &environment = {},
+                                    const std::function<void()> &inChild = {}) const;
+    // The environment the programs run in, with those changes.
+    QProcessEnvironment environment(const QStringList &changes = {}) const;
     static Finished finish(QProcess &process);
     // The PDF files in the print folder, by name.
     QStringList pdfs() const;
@@ -44,6 +50,9 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// The built program of that name.
+QString programPath(const QString &program);
 
 // Output of an independent tool (pdfinfo, pdftotext, zbarimg...); fails the test when it cannot run.
 QByteArray runTool(const QString &tool, const QStringList &arguments);

@@ -20,7 +20,7 @@ TEST(Unattended, ExitButtonEndsTheRunIssue11)
     desk.copySample(u"lumpsum"_s);
     const Finished run = desk.press(u"lumpsum"_s, u"BitBtn1,Button1"_s);
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_EQ(run.standardError, "Button1 not pressed: the program has ended\n");
+    EXPECT_EQ(run.standardError, "Button1 não foi pressionado: o programa já terminou\n");
     EXPECT_TRUE(desk.pdfs().isEmpty());
 }
 
@@ -69,6 +69,48 @@ TEST(Unattended, MissingOrUnreadableHostFileEndsWithFiveIssue11)
             EXPECT_FALSE(run.standardError.isEmpty());
             EXPECT_TRUE(desk.pdfs().isEmpty()) << desk.pdfs().join(u' ').toStdString();
         }
+    }
+}
+
+// A run in which nothing failed but a pressed button produced no page ends with 6, and
+// standard error names the button: the host can tell "nothing printed" from success. The
+// documents themselves print nothing, as before, for an empty, garbage or line-feed-only host
+// file, an output mode that neither prints nor previews, or codes under which a button's
+// document does not print (anistia's statements under law code 12 and certificate type 2).
+TEST(Unattended, PressThatProducedNoPageEndsWithSix)
+{
+    struct Case
+    {
+        const char *name;
+        const char *program;
+        const char *buttons;
+        const char *file; // written over the sample's, unless empty
+        QByteArray content;
+        const char *standardError;
+        QStringList printed;
+    };
+    QByteArray lowerCaseMode(100, ' ');
+    lowerCaseMode[50] = 'w';
+    lowerCaseMode[99] = '1';
+    const Case cases[] = {
+        {"EmptyPaymentFile", "lumpsum", "Button1", "Velp.txt", "", "Button1 não produziu nenhuma página\n", {}},
+        {"LineFeedsOnly", "lumpsum", "Button1", "Velp.txt", QByteArray(500, '\n'), "Button1 não produziu nenhuma página\n", {}},
+        {"Garbage", "lumpsum", "Button1", "Velp.txt", "\x01\xff garbage \x1b", "Button1 não produziu nenhuma página\n", {}},
+        {"ModeThatNeitherPrintsNorPreviews", "lumpsum", "Button1", "PARAM01.txt", lowerCaseMode + "\r\n",
+         "Button1 não produziu nenhuma página\n", {}},
+        {"StatementsTheCodesDoNotPrint", "anistia", "Button1,Button7", "", {}, "Button7 não produziu nenhuma página\n",
+         {u"job-0001.pdf"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        desk.copySample(QString::fromLatin1(c.program));
+        if (*c.file)
+            desk.write(QString::fromLatin1(c.file), c.content);
+        const Finished run = desk.press(QString::fromLatin1(c.program), QString::fromLatin1(c.buttons));
+        EXPECT_EQ(run.exitCode, 6);
+        EXPECT_TRUE(run.standardError.endsWith(c.standardError)) << run.standardError.constData();
+        EXPECT_EQ(desk.pdfs(), c.printed);
     }
 }
 

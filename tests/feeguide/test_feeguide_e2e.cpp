@@ -65,7 +65,7 @@ TEST(FeeguideE2E, NothingIsPressedAfterThePrintButtonEndedTheProgram)
     writeFeeFile(desk, twoFeeRecords());
     const Finished run = desk.press(u"feeguide"_s, u"Button1,Button2"_s);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.standardError.contains("Button2 not pressed: the program has ended"));
+    EXPECT_TRUE(run.standardError.contains("Button2 não foi pressionado: o programa já terminou"));
     EXPECT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
 }
 

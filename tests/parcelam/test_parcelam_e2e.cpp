@@ -16,6 +16,7 @@ namespace {
 
 // The status of a run that ended during start-up.
 constexpr int kEndedAtStartUp = 3;
+constexpr int kMissingFile = 5;
 
 QByteArray controlLine(char mode, char selector)
 {
@@ -95,12 +96,15 @@ TEST(ParcelamE2E, EachRefusalPrintsItsText)
     }
 }
 
+// A missing control file ends start-up with the status of a missing file, not with that of a
+// case meant for another program.
 TEST(ParcelamE2E, MissingControlFileEndsAtStartUp)
 {
     Desk desk;
     const Finished run = desk.press(u"parcelam"_s, u"Botao1"_s);
-    EXPECT_EQ(run.exitCode, kEndedAtStartUp);
-    EXPECT_TRUE(run.standardError.contains(QString(u"ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT\n"_s).toLocal8Bit()));
+    EXPECT_EQ(run.exitCode, kMissingFile);
+    EXPECT_EQ(run.standardError, QString(u"ARQUIVO DE CONTROLE NÃO GERADO PARAM01.TXT\n"_s).toUtf8());
+    EXPECT_TRUE(desk.pdfs().isEmpty());
 }
 
 TEST(ParcelamE2E, SamplePrintsItsPaymentDocumentAndItsRequest)

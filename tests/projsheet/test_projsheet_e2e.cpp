@@ -23,7 +23,7 @@ TEST(ProjsheetE2E, PrintsTwoLetterPagesOnceWithTheTitleOnTheFirst)
     desk.writeLines(u"calc90.txt"_s, calcLines(22));
     const Finished run = desk.press(u"projsheet"_s, u"Button1,Button1"_s);
     EXPECT_NE(run.exitCode, 0) << "the second press finds the button disabled";
-    EXPECT_TRUE(run.standardError.contains("Button1 not pressed: the button is disabled"));
+    EXPECT_TRUE(run.standardError.contains("Button1 não foi pressionado: o botão está desabilitado"));
     ASSERT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
 
     const QString pdf = desk.pdfPath(u"job-0001.pdf"_s);
@@ -52,7 +52,7 @@ TEST(ProjsheetE2E, UnknownButtonIsSaidAndSkipped)
     desk.writeLines(u"calc90.txt"_s, calcLines(1));
     const Finished run = desk.press(u"projsheet"_s, u"Button9,Button1"_s);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.standardError.contains("Button9 not pressed: the window has no such button"));
+    EXPECT_TRUE(run.standardError.contains("Button9 não foi pressionado: a janela não tem esse botão"));
     EXPECT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
 }
 

@@ -164,18 +164,23 @@ TEST(HostFiles, WhatCannotBeReadRaisesTheIoError)
     EXPECT_EQ(messageOf(u"C:\\VESTRAN\\calc90.txt"), u"File not found"_s);
     EXPECT_EQ(messageOf(u"C:\\NOWHERE\\calc90.txt"), u"File not found"_s);
 
+    // Every other failure names the file the clerk would look for, in Portuguese.
     QDir(host.vestran()).mkdir(u"Velp.txt"_s);
-    EXPECT_EQ(messageOf(u"C:\\VESTRAN\\Velp.txt"), u"File access denied"_s);
+    EXPECT_EQ(messageOf(u"C:\\VESTRAN\\Velp.txt"),
+              u"Não foi possível ler o arquivo %1/Velp.txt: é uma pasta, não um arquivo"_s.arg(host.vestran()));
 
     // A pipe where a file is expected: refused at once, never waited on.
     const QByteArray fifo = (host.vestran() + u"/calc90.txt"_s).toLocal8Bit();
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    EXPECT_EQ(messageOf(u"C:\\VESTRAN\\calc90.txt"), u"File access denied"_s);
+    EXPECT_EQ(messageOf(u"C:\\VESTRAN\\calc90.txt"),
+              u"Não foi possível ler o arquivo %1/calc90.txt: não é um arquivo comum (é uma fila ou um dispositivo)"_s.arg(
+                  host.vestran()));
 
     if (geteuid() != 0) {
         host.write(u"secret.txt"_s, "x");
         QFile::setPermissions(host.vestran() + u"/secret.txt"_s, QFileDevice::WriteOwner);
-        EXPECT_EQ(messageOf(u"C:\\VESTRAN\\secret.txt"), u"File access denied"_s);
+        EXPECT_EQ(messageOf(u"C:\\VESTRAN\\secret.txt"),
+                  u"Não foi possível ler o arquivo %1/secret.txt: acesso negado"_s.arg(host.vestran()));
     }
 }
 

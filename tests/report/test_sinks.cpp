@@ -12,17 +12,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dockit::report;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Everything in a folder, hidden temporary files included, by name.
+// Everything in a folder, hidden temporary files, folders and links to nowhere included, by name.
 std::string everything(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).join(u' ').toStdString();
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join(u' ')
+        .toStdString();
 }
 
 QByteArray contentOf(const QString &path)
@@ -35,6 +46,26 @@ QByteArray contentOf(const QString &path)
 const QByteArray kOneBand = R"(<report name="Job">
   <band name="Row" kind="detail" height="10"><text name="Cell" left="0" top="0" height="5" caption="x"/></band>
 </report>)";
+
+// A job into the print folder with its pages written, waiting for its end.
+std::unique_ptr<PdfSink> startedJob(const PrintFolder &folder, const QString &kind = u"job"_s, int pages = 1)
+{
+    auto sink = std::make_unique<PdfSink>(folder, kind);
+    sink->beginJob(JobInfo{u"Job"_s, PageSetup{}});
+    for (int n = 1; n <= pages; ++n)
+        sink->addPage(Page{n, QSizeF(210, 297), {}});
+    return sink;
+}
+
+QString errorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const dockit::Error &e) {
+        return e.message();
+    }
+    return u"no error"_s;
+}
 
 TEST(PrintFolder, NumbersContinueAfterTheHighestOfEitherKind)
 {
@@ -91,16 +122,10 @@ TEST(PdfSink, RunThatFailsLeavesNoFile)
 TEST(PdfSink, JobsOfOneFolderTakeDistinctNumbersWhateverOrderTheyEndIn)
 {
     QTemporaryDir dir;
-    const auto jobWithPages = [&](int pages) {
-        auto sink = std::make_unique<PdfSink>(PrintFolder(dir.path()), u"job"_s);
-        sink->beginJob(JobInfo{u"Job"_s, PageSetup{}});
-        for (int n = 1; n <= pages; ++n)
-            sink->addPage(Page{n, QSizeF(210, 297), {}});
-        return sink;
-    };
-    const auto first = jobWithPages(1);
-    const auto second = jobWithPages(2);
-    const auto third = jobWithPages(3);
+    const PrintFolder folder(dir.path());
+    const auto first = startedJob(folder, u"job"_s, 1);
+    const auto second = startedJob(folder, u"job"_s, 2);
+    const auto third = startedJob(folder, u"job"_s, 3);
     EXPECT_THAT(everything(dir), ::testing::MatchesRegex("(\\.job-[0-9a-f]{16}\\.part ?){3}"))
         << "an unfinished job is never seen under a final name";
 
@@ -112,6 +137,87 @@ TEST(PdfSink, JobsOfOneFolderTakeDistinctNumbersWhateverOrderTheyEndIn)
     EXPECT_EQ(third->path(), dir.filePath(u"job-0003.pdf"_s));
     EXPECT_EQ(first->path(), dir.filePath(u"job-0004.pdf"_s));
     EXPECT_EQ(everything(dir), "job-0001.pdf job-0003.pdf job-0004.pdf preview-0002.pdf");
+}
+
+// Whatever holds the name the numbering would take next, a dangling link, a folder, a pipe
+// or a file that is no job, the name is passed over and the occupant left as it is: the job
+// never waits on it, and neither does any program after it.
+TEST(PrintFolder, NameTakenByAnythingIsPassedOver)
+{
+    struct Occupant
+    {
+        const char *name;
+        std::function<bool(const QByteArray &path)> make;
+    };
+    const Occupant occupants[] = {
+        {"DanglingLink", [](const QByteArray &path) { return ::symlink("/nonexistent/job.pdf", path.constData()) == 0; }},
+        {"Folder", [](const QByteArray &path) { return ::mkdir(path.constData(), 0700) == 0; }},
+        {"Pipe", [](const QByteArray &path) { return ::mkfifo(path.constData(), 0600) == 0; }},
+        {"FileThatIsNoJob", [](const QByteArray &path) {
+             QFile file(QFile::decodeName(path));
+             return file.open(QIODevice::WriteOnly) && file.write("no PDF") == 6;
+         }},
+    };
+    for (const Occupant &occupant : occupants) {
+        for (const QString kind : {u"job"_s, u"preview"_s}) {
+            SCOPED_TRACE(std::string(occupant.name) + " before a " + kind.toStdString());
+            QTemporaryDir dir;
+            const PrintFolder folder(dir.path());
+            ASSERT_TRUE(occupant.make(QFile::encodeName(dir.filePath(u"job-0001.pdf"_s))));
+            EXPECT_EQ(folder.nextPath(kind), dir.filePath(kind + u"-0002.pdf"_s));
+            const auto job = startedJob(folder, kind);
+            job->endJob();
+            EXPECT_EQ(job->path(), dir.filePath(kind + u"-0002.pdf"_s));
+            EXPECT_EQ(everything(dir), "job-0001.pdf " + kind.toStdString() + "-0002.pdf");
+        }
+    }
+}
+
+// A number that cannot grow any further, whether it is the last the counter holds or has
+// more digits than any, is an error naming the folder and the file, not a search without
+// end; the job leaves nothing. One below the last, the next job takes the last number.
+TEST(PrintFolder, LastNumberIsAClearError)
+{
+    for (const char *present : {"job-9223372036854775807.pdf", "preview-123456789012345678901234567890.pdf"}) {
+        SCOPED_TRACE(present);
+        QTemporaryDir dir;
+        QFile(dir.filePath(QString::fromLatin1(present))).open(QIODevice::WriteOnly);
+        const QString expected = u"Não foi possível numerar o arquivo na pasta de impressão %1: %2 já usa o último número possível"_s
+                                     .arg(dir.path(), QString::fromLatin1(present));
+        EXPECT_EQ(errorOf([&] { startedJob(PrintFolder(dir.path())); }), expected);
+        EXPECT_EQ(everything(dir), present);
+    }
+
+    QTemporaryDir dir;
+    QFile(dir.filePath(u"job-9223372036854775806.pdf"_s)).open(QIODevice::WriteOnly);
+    const auto last = startedJob(PrintFolder(dir.path()));
+    last->endJob();
+    EXPECT_EQ(last->path(), dir.filePath(u"job-9223372036854775807.pdf"_s));
+    EXPECT_THAT(errorOf([&] { startedJob(PrintFolder(dir.path())); }).toStdString(),
+                ::testing::HasSubstr("job-9223372036854775807.pdf já usa o último número possível"));
+}
+
+// A program that holds the folder's lock and never lets go (stopped in a debugger, hung on a
+// network share) does not stall the others: a job waits its patience, then gives up with a
+// message naming the folder and leaves nothing. Once the lock is free, jobs go on.
+TEST(PrintFolder, WaitsForItsTurnABoundedTime)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const PrintFolder impatient(dir.path(), 100ms);
+    const int holder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    {
+        const auto job = startedJob(impatient);
+        EXPECT_EQ(errorOf([&] { job->endJob(); }),
+                  u"A pasta de impressão %1 ficou ocupada por outro programa por mais de 0.1 segundos: o documento não foi gravado"_s
+                      .arg(dir.path()));
+    }
+    EXPECT_EQ(everything(dir), "");
+    ::close(holder);
+    const auto job = startedJob(impatient);
+    job->endJob();
+    EXPECT_EQ(everything(dir), "job-0001.pdf");
 }
 
 // issue 13: the name is taken in one step that refuses an existing file, so a job that looked
@@ -137,6 +243,30 @@ TEST(JobFile, NeverTakesANameThatExists)
     EXPECT_EQ(everything(dir), "job-0001.pdf job-0002.pdf");
 }
 
+// A write that the system cuts short keeps the system's reason, in the clerk's words, rather
+// than an unknown error: here the file size limit, on a desk a full disk, by the same road.
+TEST(JobFile, WriteCutShortSaysWhy)
+{
+    QTemporaryDir dir;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 100 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString message;
+    {
+        JobFile file(dir.path(), u"job"_s, dir.filePath(u"job-0001.pdf"_s));
+        for (int piece = 0; piece < 100; ++piece)
+            file.device().write(QByteArray(3000, 'x'));
+        message = errorOf([&] { file.finish(); });
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, sizeSignal);
+    EXPECT_EQ(message, u"Não foi possível gravar o arquivo %1/job-0001.pdf: o arquivo ficou grande demais"_s.arg(dir.path()));
+    EXPECT_EQ(everything(dir), "");
+}
+
 TEST(JobFile, FileThatNeverTookItsNameIsRemoved)
 {
     QTemporaryDir dir;
@@ -159,8 +289,7 @@ TEST(PdfSink, FolderThatCannotBeWrittenIsAClearError)
         report.run(sink);
         FAIL() << "no error";
     } catch (const dockit::Error &e) {
-        EXPECT_TRUE(e.message().startsWith(u"Não foi possível criar o arquivo /nonexistent-folder/job-0001.pdf"_s))
-            << e.message().toStdString();
+        EXPECT_EQ(e.message(), u"Não foi possível criar o arquivo /nonexistent-folder/job-0001.pdf: a pasta /nonexistent-folder não existe"_s);
     }
 }
 

@@ -383,17 +383,20 @@ struct Unreadable
 {
     const char *name;
     std::function<void(const QString &path)> make;
-    QString box;
+    std::function<QString(const QString &path)> box;
 };
 
 QList<Unreadable> unreadableFiles()
 {
     return {
-        {"Missing", [](const QString &) {}, u"File not found."_s},
-        {"Folder", [](const QString &path) { QDir().mkpath(path); }, u"File access denied."_s},
+        {"Missing", [](const QString &) {}, [](const QString &) { return u"File not found."_s; }},
+        {"Folder", [](const QString &path) { QDir().mkpath(path); },
+         [](const QString &path) { return u"Não foi possível ler o arquivo %1: é uma pasta, não um arquivo."_s.arg(path); }},
         // A pipe with no writer: refused at once, never waited on.
         {"Pipe", [](const QString &path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); },
-         u"File access denied."_s},
+         [](const QString &path) {
+             return u"Não foi possível ler o arquivo %1: não é um arquivo comum (é uma fila ou um dispositivo)."_s.arg(path);
+         }},
     };
 }
 
@@ -405,11 +408,12 @@ TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
             SCOPED_TRACE(std::string(c.name) + " as " + form.name);
             HostFolder fresh;
             boxes.boxes.clear();
-            c.make(fresh.vestran() + u'/' + form.file);
+            const QString path = fresh.vestran() + u'/' + form.file;
+            c.make(path);
             const QString pdf = out.filePath(u"job.pdf"_s);
             QFile::remove(pdf);
             EXPECT_EQ(form.print(pdf), form.pagesWithoutItsFile);
-            EXPECT_EQ(boxes.texts().join(u" | "), c.box) << boxes.texts().join(u" | ").toStdString();
+            EXPECT_EQ(boxes.texts().join(u" | "), c.box(path)) << boxes.texts().join(u" | ").toStdString();
             EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
                       form.pagesWithoutItsFile > 0 ? QStringList{u"job.pdf"_s} : QStringList{})
                 << "the job's file only, not even a temporary one";
@@ -444,10 +448,12 @@ TEST_F(HostileFiles, WhatIsNotAReadableFileIsAClearErrorBox)
         SCOPED_TRACE(c.name);
         HostFolder fresh;
         boxes.boxes.clear();
-        c.make(fresh.vestran() + u"/calc90.txt"_s);
-        c.make(fresh.vestran() + u"/Velp.txt"_s);
+        const QString sheet = fresh.vestran() + u"/calc90.txt"_s;
+        const QString payments = fresh.vestran() + u"/Velp.txt"_s;
+        c.make(sheet);
+        c.make(payments);
         EXPECT_EQ(printBoth(), (QList<int>{0, 0}));
-        EXPECT_EQ(boxes.texts(), (QStringList{c.box, c.box}));
+        EXPECT_EQ(boxes.texts(), (QStringList{c.box(sheet), c.box(payments)}));
     }
 }
 
