@@ -112,6 +112,9 @@ void LauncherWindow::fitInto(const QSize &room)
     scroll->setWidget(area);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window may be made as small as the clerk likes: the area scrolls. A layout that
+    // set the window's least size would also ask window systems without size hints for one.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(scroll);
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));

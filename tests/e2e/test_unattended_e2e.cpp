@@ -109,7 +109,7 @@ TEST(Unattended, PressThatProducedNoPageEndsWithSix)
             desk.write(QString::fromLatin1(c.file), c.content);
         const Finished run = desk.press(QString::fromLatin1(c.program), QString::fromLatin1(c.buttons));
         EXPECT_EQ(run.exitCode, 6);
-        EXPECT_TRUE(run.standardError.endsWith(c.standardError)) << run.standardError.constData();
+        EXPECT_EQ(run.standardError, c.standardError);
         EXPECT_EQ(desk.pdfs(), c.printed);
     }
 }
@@ -124,6 +124,27 @@ TEST(Unattended, NoRuntimeFolderSetStaysQuietIssue11)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardError, QByteArray());
     EXPECT_EQ(desk.pdfs(), QStringList{u"job-0001.pdf"_s});
+}
+
+// Standard error carries the programs' own words only: a launcher whose header fields fill
+// their columns, or hold line feeds, grows past the screen and scrolls without a word from
+// the window system.
+TEST(Unattended, LongHeaderFieldsStayQuiet)
+{
+    QByteArray control(100, ' ');
+    control.replace(0, 10, "8.888/8888");
+    control[50] = 'P';
+    control[99] = '1';
+    const QList<QByteArray> headers = {QByteArray(46, ' ') + QByteArray(46, 'W'),
+                                       QByteArray(46, ' ') + QByteArray("WW\nWW").repeated(10)};
+    for (const QByteArray &header : headers) {
+        Desk desk;
+        desk.writeLines(u"PARAM01.txt"_s, {control});
+        desk.writeLines(u"Velp.txt"_s, {header, QByteArray(67, 'W') + "88.888.888/8888-88", QByteArray(11, ' ') + "88888888888888"});
+        const Finished run = desk.press(u"lumpsum"_s, u"BitBtn1"_s);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.standardError, QByteArray());
+    }
 }
 
 } // namespace
