@@ -1,5 +1,9 @@
 #include "dockit/records/IoError.h"
 
+#include "dockit/records/Records.h"
+
+#include <QLocale>
+
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +29,15 @@ IoError IoError::notAFile(const QString &path, bool isFolder)
 IoError IoError::accessDenied(const QString &path) { return IoError(cannotRead(path, u"acesso negado"_s)); }
 
 IoError IoError::readError(const QString &path) { return IoError(cannotRead(path, u"erro de leitura no disco"_s)); }
+
+IoError IoError::lineTooLong(const QString &path, qsizetype lineNumber, qsizetype length)
+{
+    const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+    return IoError(cannotRead(path, u"a linha %1 tem %2 caracteres, mais do que os %3 que uma linha de um arquivo do "
+                                    u"sistema pode ter. O arquivo talvez não termine as linhas com CR LF"_s
+                                        .arg(portuguese.toString(lineNumber), portuguese.toString(length),
+                                             portuguese.toString(kLongestLine))));
+}
 
 QString systemReason(int errorCode, const QString &folder)
 {

@@ -15,6 +15,9 @@ public:
     static IoError notAFile(const QString &path, bool isFolder);
     static IoError accessDenied(const QString &path);
     static IoError readError(const QString &path);
+    // Line `lineNumber` of the file is `length` characters long, longer than any line a host
+    // file may hold.
+    static IoError lineTooLong(const QString &path, qsizetype lineNumber, qsizetype length);
 };
 
 // Why a file in `folder` could not be made, written or named, in the clerk's words, from the

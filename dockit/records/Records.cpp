@@ -52,9 +52,33 @@ LineList splitRecordLines(QByteArrayView content)
     return lines;
 }
 
+namespace {
+
+// Refuses a file with a line longer than any the host writes, before it is cut into lines.
+void refuseLongLines(QByteArrayView content, QStringView windowsPath)
+{
+    const qsizetype ctrlZ = content.indexOf(kCtrlZ);
+    const qsizetype end = ctrlZ < 0 ? content.size() : ctrlZ;
+    qsizetype pos = 0;
+    for (qsizetype number = 1; pos < end || number == 1; ++number) {
+        qsizetype cr = content.indexOf('\r', pos);
+        if (cr < 0 || cr > end)
+            cr = end;
+        if (cr - pos > kLongestLine)
+            throw IoError::lineTooLong(QFileInfo(hostPath(windowsPath)).filePath(), number, cr - pos);
+        pos = cr + 1;
+        if (pos < end && content[pos] == '\n')
+            ++pos;
+    }
+}
+
+} // namespace
+
 LineList readLines(QStringView windowsPath)
 {
-    return splitRecordLines(readContent(windowsPath));
+    const QByteArray content = readContent(windowsPath);
+    refuseLongLines(content, windowsPath);
+    return splitRecordLines(content);
 }
 
 Text readFirstLine(QStringView windowsPath)

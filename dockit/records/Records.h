@@ -13,7 +13,9 @@ using LineList = QList<Text>;
 // The record lines of a host file ("C:\VESTRAN\calc90.txt"). A carriage return ends a line
 // and a line feed right after it belongs to that line end; a lone line feed is data; Ctrl-Z
 // ends the file. The end test follows the read, so an empty file is one empty line.
-// Throws IoError when the file cannot be opened or read.
+// Throws IoError when the file cannot be opened or read, and when a line is longer than
+// kLongestLine: no format of the suite means such a line, and a file whose lines end in a
+// line feed alone is one single line.
 LineList readLines(QStringView windowsPath);
 
 // The record lines of a host file, each cut to its first `maxLength` characters.
@@ -48,5 +50,7 @@ bool fileExists(QStringView windowsPath);
 bool equals(QByteArrayView fieldText, QStringView literal);
 
 constexpr int kGroupLineWidth = 250;
+// The longest line a host file may hold.
+constexpr qsizetype kLongestLine = 4096;
 
 } // namespace dockit::records

@@ -154,13 +154,13 @@ QRectF inkRectMm(const FontSpec &face, QByteArrayView text)
     });
 }
 
-QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm)
+QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm, bool breakWords)
 {
     // Every code-page-1252 byte is one character, so positions in the laid-out text are
     // positions in the bytes.
     QTextLayout layout(drawnText(text), toQFont(face), &measuringDevice());
     QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.setCacheEnabled(false);
     QList<QByteArray> lines;

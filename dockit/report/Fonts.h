@@ -42,7 +42,8 @@ LineMetricsMm lineMetricsMm(const FontSpec &face);
 QRectF inkRectMm(const FontSpec &face, QByteArrayView text);
 
 // A text broken into lines at word boundaries within `widthMm`, without the spaces at the
-// breaks; a single word wider than `widthMm` makes a line of its own.
-QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm);
+// breaks. A single word wider than `widthMm` makes a line of its own, unless `breakWords`:
+// then it is broken where the width ends.
+QList<QByteArray> wrapLines(const FontSpec &face, QByteArrayView text, double widthMm, bool breakWords = false);
 
 } // namespace dockit::report

@@ -144,15 +144,32 @@ private:
             finishPage();
         if (!m_page)
             startPage();
-        if (m_hasBody && m_y + band.design().heightMm > m_bodyBottom + kEpsilonMm) {
+        const double height = heightOf(band);
+        if (m_hasBody && m_y + height > m_bodyBottom + kEpsilonMm) {
             finishPage();
             startPage();
         }
         place(band, m_y);
-        m_y += band.design().heightMm;
+        m_y += height;
         m_hasBody = true;
         if (band.afterPrint)
             band.afterPrint();
+    }
+
+    // A band is as high as its design, and higher where a row of it continues on further lines.
+    double heightOf(const ReportBand &band) const
+    {
+        double height = band.design().heightMm;
+        for (const ReportElement *element : band.m_elements) {
+            const ElementTemplate &design = element->design();
+            if (!design.grow || !element->isEnabled() || outsideBand(band, design))
+                continue;
+            DrawnItem item = textItem(design, QPointF(m_setup.leftMm, 0.0));
+            item.text = element->caption();
+            fitRow(item, design.autoSize, roomOnPage(m_setup, item.rectMm));
+            height = std::max(height, band.design().heightMm + item.rectMm.height() - design.rectMm.height());
+        }
+        return height;
     }
 
     void startPage()
@@ -357,6 +374,8 @@ private:
             item.wrap = design.wrap;
             if (design.wrap)
                 fitWrapped(item);
+            else if (design.grow)
+                fitRow(item, design.autoSize, roomOnPage(m_setup, item.rectMm));
             else
                 fitLine(item, design.autoSize, roomOnPage(m_setup, item.rectMm));
             break;

@@ -34,6 +34,9 @@ struct ElementTemplate
     bool autoSize = true;
     bool opaque = true;
     bool wrap = false;
+    // A row of a listing: too long for its line even condensed, it continues on further
+    // lines and its band grows to hold them.
+    bool grow = false;
     bool enabled = true;
 
     QString imageSource;

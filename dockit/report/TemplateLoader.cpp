@@ -341,6 +341,8 @@ private:
             readTextLook(a, e);
             e.autoSize = a.flag(u"autosize", e.autoSize);
             e.wrap = a.flag(u"wrap", e.wrap);
+            if (e.kind == ElementTemplate::Kind::Text)
+                e.grow = a.flag(u"grow", e.grow);
             if (e.kind == ElementTemplate::Kind::SysData) {
                 e.sysData = a.choice<ElementTemplate::SysData>(
                     u"data", {{u"pagenumber", ElementTemplate::SysData::PageNumber}, {u"date", ElementTemplate::SysData::Date}},

@@ -13,6 +13,8 @@ constexpr double kSmallestPointSize = 4.0;
 constexpr double kPointSizeStep = 0.25;
 constexpr double kScaleStep = 0.02;
 constexpr double kSmallestScale = 0.1;
+// A row condensed further is hard to read: it continues on further lines instead.
+constexpr double kLeastRowScale = 0.8;
 // Measuring is done in floating point: a line that fits within this is taken as fitting.
 constexpr double kSlackMm = 1e-6;
 
@@ -100,6 +102,39 @@ void fitLine(DrawnItem &item, bool sizeToText, Room room)
     }
     item.lines.clear();
     item.inkMm = inkBoxMm(item);
+}
+
+void fitRow(DrawnItem &item, bool sizeToText, Room room)
+{
+    const QRectF design = item.rectMm;
+    fitLine(item, sizeToText, room);
+    if (item.xScale >= kLeastRowScale)
+        return;
+    double width = design.width();
+    if (sizeToText) {
+        switch (item.align) {
+        case Align::Left:
+            width = room.rightMm - design.left();
+            break;
+        case Align::Right:
+            width = design.right() - room.leftMm;
+            break;
+        case Align::Center:
+            width = 2.0 * std::min(design.center().x() - room.leftMm, room.rightMm - design.center().x());
+            break;
+        }
+    }
+    item.xScale = 1.0;
+    item.lines = wrapLines(item.font, item.text, width, true);
+    QRectF &r = item.rectMm;
+    r = QRectF(design.topLeft(), QSizeF(width, std::max(design.height(), heightOfLines(item.font, item.lines.size()))));
+    if (sizeToText && item.align == Align::Right)
+        r.moveRight(design.right());
+    else if (sizeToText && item.align == Align::Center)
+        r.moveLeft(design.center().x() - width / 2.0);
+    item.inkMm = inkBoxMm(item);
+    // An accent over a capital of the first line may rise above the line: the box holds it.
+    r = r.united(item.inkMm);
 }
 
 void fitWrapped(DrawnItem &item)

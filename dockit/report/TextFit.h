@@ -21,6 +21,11 @@ Room roomOnPage(const PageSetup &page, const QRectF &designMm);
 // condensed to fit, never cut.
 void fitLine(DrawnItem &item, bool sizeToText, Room room);
 
+// A row of a listing (a text that grows): fitted as a one-line text as long as that condenses
+// it to 80 % of its width at the least; a longer row continues on further lines under it, each
+// at its natural width within the width the row had, and its box grows down to hold them.
+void fitRow(DrawnItem &item, bool sizeToText, Room room);
+
 // A wrapping text keeps its box: it breaks into lines at word boundaries within the box's
 // width and is set smaller, down to a legible size, while its lines would not fit the box's
 // height; below that size it is condensed as well.

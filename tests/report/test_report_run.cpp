@@ -334,3 +334,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, Condensing,
                          [](const ::testing::TestParamInfo<CondenseCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A row of a listing is condensed to 80 % at the least; a longer one continues on further
+// lines at its natural width, and its band grows to hold them: the rows after it move down,
+// and the page breaks where the grown band no longer fits.
+TEST(GrowingRows, ALongRowContinuesOnLinesAndThePageBreaksForThem)
+{
+    const QByteArray xml = R"(<report name="Rows" font="Courier New 10">
+      <page size="A4" top="10" bottom="10" left="10" right="10"/>
+      <band name="Row" kind="detail" height="5">
+        <text name="Cell" left="0" top="0" width="100" height="4.2" grow="true"/>
+      </band></report>)";
+    // 190 mm between the margins hold 89 characters of 2.117 mm.
+    const QList<QByteArray> texts = {"SHORT", QByteArray(100, 'C'), QByteArray(200, 'W'), "SHORT",
+                                     QByteArray(3000, 'L'), QByteArray(3000, 'M')};
+    int index = 0;
+    Rows rows(xml, 0, false);
+    rows.report.onBeforePrint = [&] { index = 0; };
+    rows.report.onNeedData = [&](bool &more) {
+        more = index < texts.size();
+        if (more)
+            rows.report.element(u"Cell").setCaption(texts[index++]);
+    };
+    const QList<Page> pages = rows.run();
+    ASSERT_EQ(pages.size(), 2) << "the second row of 3,000 characters no longer fits the first page";
+    const QList<DrawnItem> &first = pages[0].items;
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_NEAR(first[1].xScale, 190.0 / (100 * 2.117), 0.01) << "condensed: 90 % is still easy to read";
+    EXPECT_TRUE(first[1].lines.isEmpty());
+    EXPECT_EQ(first[2].xScale, 1.0);
+    EXPECT_EQ(first[2].lines, (QList<QByteArray>{QByteArray(89, 'W'), QByteArray(89, 'W'), QByteArray(22, 'W')}));
+    EXPECT_GE(first[3].rectMm.top(), first[2].inkMm.bottom()) << "the next row stands under the last line";
+    ASSERT_EQ(pages[1].items.size(), 1);
+    const DrawnItem &longest = pages[1].items.at(0);
+    EXPECT_EQ(longest.lines.join(), QByteArray(3000, 'M')) << "every character, in order";
+    EXPECT_EQ(longest.rectMm.top(), 10.0) << "at the top of the new page";
+    for (const Page &page : pages)
+        EXPECT_LE(page.items.last().inkMm.bottom(), 287.0) << "above the bottom margin";
+    for (const Page &page : pages) {
+        for (const DrawnItem &item : page.items)
+            EXPECT_LE(item.inkMm.right(), 200.01);
+    }
+}
+
+} // namespace

@@ -353,11 +353,13 @@ TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
     {
         const char *name;
         QByteArray bytes;
+        // Refused with an error box: a line longer than any host file holds.
+        bool refused = false;
     };
     QByteArray hugeLine(200 * 1024 * 1024, 'x');
     const Content contents[] = {
         {"ByteSoup", byteSoup()},
-        {"OneLineOf200Megabytes", hugeLine},
+        {"OneLineOf200Megabytes", hugeLine, true},
         {"Empty", QByteArray()},
     };
     QTemporaryDir out;
@@ -372,7 +374,14 @@ TEST_F(HostileFiles, EveryFormPrintsWhateverReadableFileItIsGiven)
             QFile::remove(pdf);
             const int pages = form.print(pdf);
             EXPECT_EQ(QFile::exists(pdf), pages > 0) << "a file for a job with pages, none without";
-            EXPECT_EQ(boxes.texts().join(u" | ").toStdString(), "") << "pages: " << pages;
+            if (content.refused) {
+                EXPECT_EQ(pages, form.pagesWithoutItsFile);
+                ASSERT_EQ(boxes.texts().size(), 1);
+                EXPECT_TRUE(boxes.texts().first().contains(u"a linha 1 tem 209.715.200 caracteres"_s))
+                    << boxes.texts().first().toStdString();
+            } else {
+                EXPECT_EQ(boxes.texts().join(u" | ").toStdString(), "") << "pages: " << pages;
+            }
             QFile::remove(host.vestran() + u'/' + form.file);
         }
     }
@@ -421,14 +430,23 @@ TEST_F(HostileFiles, EveryFormShowsAClearErrorBoxForWhatIsNotAReadableFile)
     }
 }
 
-TEST_F(HostileFiles, OneLineOf200MegabytesIsReadWhole)
+// No format of the suite means a line longer than 4,096 characters: a file whose lines end in
+// a line feed alone is one such line. It is refused with a box that names the file and the
+// line, and hints at the line ends; a line of 4,096 characters is still read.
+TEST_F(HostileFiles, ALineLongerThanAnyFormatIsRefusedNamingItsFileAndLine)
 {
-    QByteArray huge(200 * 1024 * 1024, 'x');
-    huge.replace(0, 10, "01/01/2027");
-    host.write(u"calc90.txt"_s, huge);
-    host.write(u"Velp.txt"_s, huge);
-    EXPECT_EQ(printBoth(), (QList<int>{1, 0})) << "one row on the sheet; no payment record from one line";
-    EXPECT_TRUE(boxes.boxes.isEmpty());
+    QByteArray sheet = "01/01/2027\r\n" + QByteArray(4096, 'x') + "\r\n";
+    host.write(u"calc90.txt"_s, sheet);
+    QByteArray payments;
+    for (int line = 0; line < 400; ++line)
+        payments += QByteArray(249, 'x') + '\n';
+    host.write(u"Velp.txt"_s, "line one\r\n" + payments);
+    EXPECT_EQ(printBoth(), (QList<int>{1, 0}));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(boxes.texts().first(),
+              u"Não foi possível ler o arquivo %1: a linha 2 tem 100.000 caracteres, mais do que os 4.096 que uma "
+              "linha de um arquivo do sistema pode ter. O arquivo talvez não termine as linhas com CR LF."_s
+                  .arg(host.vestran() + u"/Velp.txt"_s));
 }
 
 TEST_F(HostileFiles, EveryByteValueIncludingNulsPrints)
