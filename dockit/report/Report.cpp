@@ -270,16 +270,29 @@ private:
         m_page->items.append(std::move(item));
     }
 
-    // An opaque label hides what was drawn under its glyphs, and nothing of another text's
-    // letters: its white background is the box of its glyphs. Where its whole box lies over
-    // rule lines only (a row of hyphens or underscores, a cut line), the box is white, so
-    // the rule stops under the label ("CORTAR AQUI" across a cut line). Where the label hides
-    // nothing, its background changes nothing on the paper and is left out of the page.
+    // An opaque label hides what was drawn under its glyphs, but never another text's
+    // letters: its white background is the box of its glyphs, and a label whose glyphs meet
+    // another text's letters (a descender of the line above) has none. Where its whole box
+    // lies over rule lines only (a row of hyphens or underscores, a cut line), the box is
+    // white, so the rule stops under the label ("CORTAR AQUI" across a cut line). Where the
+    // label hides nothing, its background changes nothing on the paper and is left out.
     QRectF background(const DrawnItem &item) const
     {
-        if (!item.inkMm.isEmpty() && hidesRulesOnly(item.rectMm) && coversInk(item.rectMm))
+        if (item.inkMm.isEmpty())
+            return {};
+        if (hidesRulesOnly(item.rectMm) && coversInk(item.rectMm))
             return item.rectMm.united(item.inkMm);
+        if (meetsLetters(item.inkMm))
+            return {};
         return coversInk(item.inkMm) ? item.inkMm : QRectF();
+    }
+
+    // Whether the ink of a text drawn so far, other than a rule line, reaches into `rect`.
+    bool meetsLetters(const QRectF &rect) const
+    {
+        return std::any_of(m_page->items.cbegin(), m_page->items.cend(), [&rect](const DrawnItem &earlier) {
+            return earlier.kind == DrawnItem::Kind::Text && earlier.inkMm.intersects(rect) && !isRule(earlier.text);
+        });
     }
 
     // Whether everything drawn so far inside `rect` is a text made of rule characters.

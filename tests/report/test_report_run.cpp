@@ -380,3 +380,33 @@ TEST(GrowingRows, ALongRowContinuesOnLinesAndThePageBreaksForThem)
 }
 
 } // namespace
+
+namespace {
+
+// A label's white background hides a box's outline under its glyphs, but never another
+// text's letters: over the descenders of the line above it has none, and they print whole.
+TEST(Backgrounds, HideOutlinesButNeverAnotherTextsLetters)
+{
+    const QByteArray xml = R"(<report name="Lines" font="Arial 12">
+      <page size="A4" top="10" bottom="10" left="10" right="10"/>
+      <band name="Band" kind="title" height="40">
+        <text name="Above" left="0" top="0" height="5.3" caption="objeto de execução fiscal"/>
+        <text name="Below" left="0" top="4.2" height="5.3" caption="VARA DA FAZENDA PÚBLICA"/>
+        <box name="Frame" left="100" top="20" width="50" height="10" fill="none"/>
+        <text name="OnTheFrame" left="110" top="17.5" height="5.3" caption="CERTIDÃO"/>
+      </band></report>)";
+    Rows rows(xml, 1, false);
+    const QList<Page> pages = rows.run();
+    ASSERT_EQ(pages.size(), 1);
+    const Page &page = pages[0];
+    const DrawnItem *above = findItem(page, u"Above");
+    const DrawnItem *below = findItem(page, u"Below");
+    ASSERT_TRUE(above && below);
+    ASSERT_TRUE(above->inkMm.intersects(below->inkMm)) << "the descenders of j and ç reach the capitals below";
+    EXPECT_TRUE(below->backgroundMm.isEmpty());
+    const DrawnItem *label = findItem(page, u"OnTheFrame");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->backgroundMm, label->inkMm) << "the frame's edge stops under the label's glyphs";
+}
+
+} // namespace
